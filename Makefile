@@ -1,0 +1,22 @@
+# The two commands: `make play` and `make test`.
+.PHONY: play test deps format
+
+HEADLESS ?=
+FRAMES ?=
+
+deps:
+	@scripts/install-deps
+
+test: deps
+	cmake --preset test
+	cmake --build --preset test
+	ctest --preset test
+
+play: deps
+	cmake --preset play
+	cmake --build --preset play
+	./build/play/app/shelter $(if $(HEADLESS),--headless) $(if $(FRAMES),--frames $(FRAMES))
+
+format:
+	find engine ui platform server framework data net story screens content services app tools tests bench \
+	  -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs -r clang-format -i
