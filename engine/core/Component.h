@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class FieldVisitor;
 class GameObject;
 class Scene;
 class Transform;
@@ -44,6 +45,10 @@ class Component : public Object {
   // Type name used by templates and logs; components registered for templates
   // override it through the registration macro.
   virtual std::string TypeName() const { return "Component"; }
+
+  // Lists the serialized fields once (see engine/templates/Fields.h). Overrides call
+  // the base class first.
+  virtual void VisitFields(FieldVisitor& /*visitor*/) {}
 
  protected:
   Component() = default;
