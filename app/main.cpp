@@ -16,7 +16,8 @@ class HeadlessHost : public engine::Host {
 int main(int argc, char** argv) {
   uint64_t frames = 0;
   for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--frames" && i + 1 < argc) frames = std::strtoull(argv[++i], nullptr, 10);
+    if (std::string(argv[i]) == "--frames" && i + 1 < argc)
+      frames = std::strtoull(argv[++i], nullptr, 10);
   }
   engine::Scene scene;
   engine::Application app(scene);

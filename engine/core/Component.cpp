@@ -10,9 +10,13 @@ Component::~Component() {
   if (m_GameObject) m_GameObject->GetScene().Tasks().StopAllOf(this);
 }
 
-Transform& Component::transform() const { return m_GameObject->transform(); }
+Transform& Component::transform() const {
+  return m_GameObject->transform();
+}
 
-Scene& Component::GetScene() const { return m_GameObject->GetScene(); }
+Scene& Component::GetScene() const {
+  return m_GameObject->GetScene();
+}
 
 bool Component::IsActiveAndEnabled() const {
   return m_Enabled && !m_Destroyed && m_GameObject->ActiveInHierarchy();
@@ -39,10 +43,16 @@ TaskId Component::StartTask(Task task) {
   return GetScene().Tasks().Start(this, std::move(task));
 }
 
-void Component::StopTask(TaskId id) { GetScene().Tasks().Stop(id); }
+void Component::StopTask(TaskId id) {
+  GetScene().Tasks().Stop(id);
+}
 
-void Component::StopAllTasks() { GetScene().Tasks().StopAllOf(this); }
+void Component::StopAllTasks() {
+  GetScene().Tasks().StopAllOf(this);
+}
 
-bool Component::IsTaskRunning(TaskId id) const { return GetScene().Tasks().IsRunning(id); }
+bool Component::IsTaskRunning(TaskId id) const {
+  return GetScene().Tasks().IsRunning(id);
+}
 
 }  // namespace engine

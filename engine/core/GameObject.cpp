@@ -77,7 +77,9 @@ int GameObject::GetSiblingIndex() const {
   return -1;
 }
 
-size_t GameObject::SiblingCount() const { return m_Scene->SiblingsOf(m_Parent).size(); }
+size_t GameObject::SiblingCount() const {
+  return m_Scene->SiblingsOf(m_Parent).size();
+}
 
 void GameObject::SetSiblingIndex(int index) {
   auto& siblings = m_Scene->SiblingsOf(m_Parent);

@@ -20,8 +20,12 @@ void Log::Write(Level level, std::string_view message) {
                static_cast<int>(message.size()), message.data());
 }
 
-Log::Sink Log::SetSink(Sink sink) { return std::exchange(g_Sink, std::move(sink)); }
+Log::Sink Log::SetSink(Sink sink) {
+  return std::exchange(g_Sink, std::move(sink));
+}
 
-void Log::SetMinimumLevel(Level level) { g_MinimumLevel = level; }
+void Log::SetMinimumLevel(Level level) {
+  g_MinimumLevel = level;
+}
 
 }  // namespace engine

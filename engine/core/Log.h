@@ -23,8 +23,8 @@ class Log {
 };
 
 // Debug check that logs instead of aborting, so content faults never end a session.
-#define QM_ASSERT(condition, message)                                      \
-  do {                                                                     \
+#define QM_ASSERT(condition, message)                                            \
+  do {                                                                           \
     if (!(condition)) ::engine::Log::Error(std::string("assert: ") + (message)); \
   } while (0)
 

@@ -23,7 +23,9 @@ std::vector<Ref<Component>> ComponentRefs(const GameObject& object) {
 }
 }  // namespace
 
-Scene::Scene() : m_PreviousActive(g_Active) { g_Active = this; }
+Scene::Scene() : m_PreviousActive(g_Active) {
+  g_Active = this;
+}
 
 Scene::~Scene() {
   // Destroy hooks first, while every object and the scheduler still exist.
@@ -36,7 +38,9 @@ Scene::~Scene() {
   if (g_Active == this) g_Active = m_PreviousActive;
 }
 
-Scene* Scene::Active() { return g_Active; }
+Scene* Scene::Active() {
+  return g_Active;
+}
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name)));
@@ -150,9 +154,8 @@ void Scene::DestroyImmediate(Component* component) {
   }
   if (!ref) return;
   auto& list = component->gameObject().m_Components;
-  std::erase_if(list, [component](const std::unique_ptr<Component>& c) {
-    return c.get() == component;
-  });
+  std::erase_if(list,
+                [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
 }
 
 void Scene::FlushDestroys() {

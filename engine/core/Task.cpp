@@ -11,7 +11,9 @@ namespace {
 uint64_t g_TaskFrame = 1;
 }
 
-uint64_t CurrentTaskFrame() { return g_TaskFrame; }
+uint64_t CurrentTaskFrame() {
+  return g_TaskFrame;
+}
 
 void Task::Promise::unhandled_exception() {
   Log::Error("task: unhandled exception");
@@ -53,7 +55,9 @@ void WaitUntil::await_suspend(Task::Handle h) {
   h.promise().wait = {Task::Wait::Kind::Until, 0, std::move(predicate), g_TaskFrame};
 }
 
-TaskScheduler::~TaskScheduler() { m_Entries.clear(); }
+TaskScheduler::~TaskScheduler() {
+  m_Entries.clear();
+}
 
 TaskId TaskScheduler::Start(const void* owner, Task task) {
   if (!task.Valid()) return 0;
@@ -78,14 +82,14 @@ void TaskScheduler::Resume(size_t index) {
 }
 
 TaskScheduler::Entry* TaskScheduler::FindEntry(TaskId id) {
-  auto it = std::find_if(m_Entries.begin(), m_Entries.end(),
-                         [id](const Entry& e) { return e.id == id; });
+  auto it =
+      std::find_if(m_Entries.begin(), m_Entries.end(), [id](const Entry& e) { return e.id == id; });
   return it == m_Entries.end() ? nullptr : &*it;
 }
 
 const TaskScheduler::Entry* TaskScheduler::FindEntry(TaskId id) const {
-  auto it = std::find_if(m_Entries.begin(), m_Entries.end(),
-                         [id](const Entry& e) { return e.id == id; });
+  auto it =
+      std::find_if(m_Entries.begin(), m_Entries.end(), [id](const Entry& e) { return e.id == id; });
   return it == m_Entries.end() ? nullptr : &*it;
 }
 
@@ -106,8 +110,8 @@ void TaskScheduler::StopAllOf(const void* owner) {
     }
   }
   if (any && m_StepDepth == 0) {
-    const bool anyRunning = std::any_of(m_Entries.begin(), m_Entries.end(),
-                                        [](const Entry& e) { return e.running; });
+    const bool anyRunning =
+        std::any_of(m_Entries.begin(), m_Entries.end(), [](const Entry& e) { return e.running; });
     if (!anyRunning) EraseFinished();
   }
 }
@@ -123,7 +127,9 @@ size_t TaskScheduler::Count() const {
   }));
 }
 
-void TaskScheduler::BeginFrame() { ++g_TaskFrame; }
+void TaskScheduler::BeginFrame() {
+  ++g_TaskFrame;
+}
 
 void TaskScheduler::Step(double deltaTime) {
   ++m_StepDepth;

@@ -8,15 +8,15 @@
 namespace engine {
 
 Transform::Affine Transform::Affine::operator*(const Affine& o) const {
-  return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+  return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
           b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Transform::Affine Transform::LocalMatrix() const {
   const float radians = localEulerAngles.z * std::numbers::pi_v<float> / 180.0f;
   const float cs = std::cos(radians), sn = std::sin(radians);
-  return {cs * localScale.x,  sn * localScale.x, -sn * localScale.y,
-          cs * localScale.y,  localPosition.x,   localPosition.y};
+  return {cs * localScale.x, sn * localScale.x, -sn * localScale.y,
+          cs * localScale.y, localPosition.x,   localPosition.y};
 }
 
 Transform::Affine Transform::WorldMatrix() const {
@@ -36,7 +36,9 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
   if (keepWorldPosition) SetPosition(world);
 }
 
-size_t Transform::ChildCount() const { return gameObject().ChildCount(); }
+size_t Transform::ChildCount() const {
+  return gameObject().ChildCount();
+}
 
 Transform* Transform::GetChild(size_t index) const {
   GameObject* child = gameObject().GetChild(index);
@@ -48,8 +50,12 @@ Transform* Transform::Find(const std::string& path) const {
   return found ? &found->transform() : nullptr;
 }
 
-int Transform::GetSiblingIndex() const { return gameObject().GetSiblingIndex(); }
-void Transform::SetSiblingIndex(int index) { gameObject().SetSiblingIndex(index); }
+int Transform::GetSiblingIndex() const {
+  return gameObject().GetSiblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+  gameObject().SetSiblingIndex(index);
+}
 void Transform::SetAsLastSibling() {
   SetSiblingIndex(static_cast<int>(gameObject().SiblingCount()) - 1);
 }
@@ -85,7 +91,9 @@ float Transform::WorldRotationZ() const {
   return z;
 }
 
-Vec2 Transform::TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
+Vec2 Transform::TransformPoint(Vec2 local) const {
+  return WorldMatrix().Apply(local);
+}
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
   const Affine m = WorldMatrix();

@@ -45,7 +45,7 @@ class FieldVisitor {
 
   // Enumerations travel as their integer value.
   template <typename E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void Field(std::string_view name, E& value) {
     int64_t raw = static_cast<int64_t>(value);
     Field(name, raw);
@@ -54,14 +54,14 @@ class FieldVisitor {
 
   template <typename T>
   void Field(std::string_view name, Ref<T>& ref) {
-    ObjectField(name, [&ref](GameObject* target) { ref = Pick<T>(target); },
-                [&ref]() -> GameObject* { return Owner(ref.Get()); });
+    ObjectField(
+        name, [&ref](GameObject* target) { ref = Pick<T>(target); },
+        [&ref]() -> GameObject* { return Owner(ref.Get()); });
   }
   template <typename T>
   void Field(std::string_view name, std::vector<Ref<T>>& refs) {
     ObjectListField(
-        name,
-        [&refs](size_t count) { refs.assign(count, Ref<T>()); },
+        name, [&refs](size_t count) { refs.assign(count, Ref<T>()); },
         [&refs](size_t index, GameObject* target) { refs[index] = Pick<T>(target); },
         [&refs]() {
           std::vector<GameObject*> owners;
