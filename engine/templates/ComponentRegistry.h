@@ -7,6 +7,17 @@
 
 #include "engine/core/Component.h"
 
+// Inside a component class: the name templates and logs use for it.
+//   class UIPanel : public engine::Component { QM_COMPONENT(UIPanel) ... };
+#define QM_COMPONENT(Name)                                 \
+ public:                                                   \
+  static constexpr const char* kComponentTypeName = #Name; \
+  std::string TypeName() const override {                  \
+    return #Name;                                          \
+  }                                                        \
+                                                           \
+ private:
+
 namespace engine {
 
 // Component types by the name templates use. Registration is explicit: each source
@@ -22,6 +33,11 @@ class ComponentRegistry {
     return registry;
   }
 
+  // A type declared with QM_COMPONENT, under its own name.
+  template <typename T>
+  void Add() {
+    Add<T>(T::kComponentTypeName);
+  }
   template <typename T>
   void Add(const std::string& name) {
     m_Factories[name] = [] { return std::make_unique<T>(); };
