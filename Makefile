@@ -15,6 +15,7 @@ test: deps
 play: deps
 	cmake --preset play
 	cmake --build --preset play
+	./build/play/tools/bundle_builder/bundle_builder --source assets/Bundles --out build/play/content --version 1 --setting assets/Resources/AssetBundleSetting.json
 	./build/play/app/shelter $(if $(HEADLESS),--headless) $(if $(FRAMES),--frames $(FRAMES))
 
 format:
