@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/tables/RewardData.h"
+#include "engine/json/Record.h"
+
+// Table RANDOM_BOX: the prizes of one box item, drawn by weight.
+struct RandomBoxData {
+  int32_t INDEX = 0;  // item code of the box
+  std::vector<RewardData> REWARD;
+  QM_RECORD(RandomBoxData, INDEX, REWARD)
+};
