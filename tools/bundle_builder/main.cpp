@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "content/bundle/AssetBundleSetting.h"
+#include "framework/resources/AssetBundleSetting.h"
 #include "tools/bundle_builder/BundleBuilder.h"
 
 namespace {
