@@ -1,0 +1,51 @@
+#include "server/ProviderVerifier.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "server/Crypto.h"
+#include "server/Json.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kMaxSubjectLength = 128;
+
+bool IsSubjectText(const std::string& text) {
+  return !text.empty() && text.size() <= kMaxSubjectLength &&
+         std::all_of(text.begin(), text.end(),
+                     [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+}
+
+std::vector<std::string> SplitDots(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t dot; (dot = text.find('.', start)) != std::string::npos; start = dot + 1) {
+    parts.push_back(text.substr(start, dot - start));
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+}  // namespace
+
+std::optional<std::string> ProviderVerifier::VerifiedSubject(const std::string& provider,
+                                                             const std::string& credential,
+                                                             std::int64_t nowMs) const {
+  const auto secret = m_Secrets.find(provider);
+  if (secret == m_Secrets.end() || secret->second.empty()) return std::nullopt;
+  const auto parts = SplitDots(credential);
+  if (parts.size() != 4 || parts[0] != provider || !IsSubjectText(parts[1])) return std::nullopt;
+  const auto issued = ReadInteger(Json(parts[2]));
+  if (!issued || nowMs - *issued > kMaxAgeMs || *issued - nowMs > kClockSkewMs) {
+    return std::nullopt;
+  }
+  const std::string signedPart = parts[0] + "." + parts[1] + "." + parts[2];
+  if (!ConstantTimeEquals(HmacSha256Hex(secret->second, signedPart), parts[3])) {
+    return std::nullopt;
+  }
+  return parts[1];
+}
+
+}  // namespace server

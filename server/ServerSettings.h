@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace server {
+
+struct ServerSettings {
+  std::string databasePath = ":memory:";
+  // The server data document the database starts with (JSON); empty: an empty document.
+  std::string serverDataFile;
+  // The bundle builder's output, served under /content/; empty: no content.
+  std::string contentFolder;
+  // Required by the upload callables and the fault switch; empty refuses them all.
+  std::string adminKey;
+  // Secret of each sign-in provider ("Google", "Facebook", "Apple"), shared with its stand-in.
+  std::map<std::string, std::string> providerSecrets;
+  // Enables fault injection.
+  bool testMode = false;
+  // 0 picks a free port.
+  int port = 0;
+  std::size_t maxBodyBytes = 1 << 20;
+  int maxJsonDepth = 32;
+};
+
+// Reads the program's flags:
+//   --database PATH  --server-data FILE  --content DIR  --secrets FILE  --port N  --test-mode
+// The secrets file is JSON {"ADMIN_KEY": text, "PROVIDERS": {name: secret}}, so that no key
+// shows in the process list. On a bad flag returns none with `error` set.
+std::optional<ServerSettings> ParseServerArguments(int argc, const char* const* argv,
+                                                   std::string& error);
+
+// Reads a secrets file into `settings`; false with `error` set when it is unreadable.
+bool LoadSecretsFile(const std::string& path, ServerSettings& settings, std::string& error);
+
+}  // namespace server

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "server/Backend.h"
+#include "server/EmbeddedBackend.h"
+#include "tests/server/TempFolder.h"
+
+namespace server {
+
+// A backend in test mode on a free loopback port, with a content folder and a small
+// server data document, and an HTTP client that speaks its protocol.
+class BackendFixture : public ::testing::Test {
+ protected:
+  static constexpr const char* kAdminKey = "test-admin-key";
+  static constexpr const char* kGoogleSecret = "test-google-secret";
+
+  struct Account {
+    std::string token;
+    std::string userId;
+  };
+
+  void SetUp() override;
+  void TearDown() override { m_Backend.Stop(); }
+
+  ServerSettings Settings() const;
+  httplib::Result Post(const std::string& path, const Json& body, const std::string& token = "",
+                       const std::string& adminKey = "");
+  // Calls a callable and returns the HTTP status; `result` gets the parsed result.
+  int Call(const std::string& name, const Json& data, const std::string& token, Json& result,
+           const std::string& adminKey = "");
+  // Calls a callable that must answer; returns its result.
+  Json CallOk(const std::string& name, const Json& data, const Account& account);
+  Account Guest();
+  Json GetUserData(const Account& account, std::int64_t localMs);
+  Json SetUserData(const Account& account, const std::string& packet);
+  std::string GoogleCredential(const std::string& subject) const;
+
+  TempFolder m_Temp;
+  EmbeddedBackend m_Backend;
+  std::unique_ptr<httplib::Client> m_Client;
+};
+
+}  // namespace server
