@@ -1,0 +1,161 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+namespace {
+
+SDL_Color ToSdl(Color c) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+SDL_Rect ToPixels(const ScreenRect& r) {
+  const int x = static_cast<int>(std::floor(r.x)), y = static_cast<int>(std::floor(r.y));
+  return {x, y, static_cast<int>(std::ceil(r.x + r.width)) - x,
+          static_cast<int>(std::ceil(r.y + r.height)) - y};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, int designWidth, int designHeight)
+    : m_Renderer(renderer), m_Width(designWidth), m_Height(designHeight) {
+  m_Target = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                               m_Width, m_Height);
+  if (!m_Target) throw std::runtime_error(std::string("render target: ") + SDL_GetError());
+  SDL_SetTextureBlendMode(m_Target, SDL_BLENDMODE_NONE);
+  m_Layer = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                              m_Width, m_Height);
+  if (!m_Layer) throw std::runtime_error(std::string("mask layer: ") + SDL_GetError());
+  // The layer holds premultiplied colour: lay it over the frame as such.
+  SDL_SetTextureBlendMode(
+      m_Layer,
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                 SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                 SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+}
+
+Renderer::~Renderer() {
+  for (auto& [id, gpu] : m_Textures) SDL_DestroyTexture(gpu.texture);
+  SDL_DestroyTexture(m_Layer);
+  SDL_DestroyTexture(m_Target);
+}
+
+SDL_Texture* Renderer::Upload(const std::shared_ptr<Texture>& texture) {
+  if (!texture || texture->GetPicture().Empty()) return nullptr;
+  GpuTexture& gpu = m_Textures[texture->Id()];
+  const Picture& picture = texture->GetPicture();
+  if (!gpu.texture) {
+    gpu.source = texture;
+    gpu.texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                    picture.Width(), picture.Height());
+    if (!gpu.texture) return nullptr;
+    SDL_SetTextureBlendMode(gpu.texture, SDL_BLENDMODE_BLEND);
+  }
+  if (gpu.version != picture.Version()) {
+    SDL_UpdateTexture(gpu.texture, nullptr, picture.Pixels().data(), picture.Width() * 4);
+    gpu.version = picture.Version();
+  }
+  return gpu.texture;
+}
+
+void Renderer::DropDeadTextures() {
+  for (auto it = m_Textures.begin(); it != m_Textures.end();) {
+    if (it->second.source.expired()) {
+      SDL_DestroyTexture(it->second.texture);
+      it = m_Textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Renderer::Draw(const DrawList& list, Color clearColor) {
+  DropDeadTextures();
+  SDL_SetRenderTarget(m_Renderer, m_Target);
+  const SDL_Color clear = ToSdl(clearColor);
+  SDL_SetRenderDrawColor(m_Renderer, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderSetClipRect(m_Renderer, nullptr);
+  SDL_RenderClear(m_Renderer);
+  SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+
+  const std::vector<DrawCommand>& commands = list.Commands();
+  for (size_t i = 0; i < commands.size();) {
+    if (!commands[i].mask) {
+      DrawOne(list, commands[i++]);
+      continue;
+    }
+    // Consecutive commands under one mask share a layer.
+    const ClipMask mask = *commands[i].mask;
+    BeginMaskLayer();
+    for (; i < commands.size() && commands[i].mask == mask; ++i) DrawOne(list, commands[i]);
+    EndMaskLayer(mask);
+  }
+  SDL_RenderSetClipRect(m_Renderer, nullptr);
+  SDL_SetRenderTarget(m_Renderer, nullptr);
+}
+
+void Renderer::DrawOne(const DrawList& list, const DrawCommand& command) {
+  if (command.clip) {
+    const SDL_Rect clip = ToPixels(*command.clip);
+    if (clip.w <= 0 || clip.h <= 0) return;
+    SDL_RenderSetClipRect(m_Renderer, &clip);
+  } else {
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+  }
+  m_Scratch.clear();
+  for (uint32_t i = 0; i < command.vertexCount; ++i) {
+    const Vertex& v = list.Vertices()[command.firstVertex + i];
+    m_Scratch.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+  }
+  SDL_RenderGeometry(m_Renderer, Upload(command.texture), m_Scratch.data(),
+                     static_cast<int>(m_Scratch.size()), &list.Indices()[command.firstIndex],
+                     static_cast<int>(command.indexCount));
+}
+
+void Renderer::BeginMaskLayer() {
+  SDL_SetRenderTarget(m_Renderer, m_Layer);
+  SDL_RenderSetClipRect(m_Renderer, nullptr);
+  SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
+  SDL_RenderClear(m_Renderer);
+}
+
+void Renderer::EndMaskLayer(const ClipMask& mask) {
+  // Multiply the layer (colour and alpha) by the mask's alpha inside the mask's
+  // rectangle; everything outside it was clipped away already.
+  const SDL_BlendMode multiply = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+      SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  SDL_RenderSetClipRect(m_Renderer, nullptr);
+  if (SDL_Texture* maskTexture = Upload(mask.texture)) {
+    SDL_SetTextureBlendMode(maskTexture, multiply);
+    const SDL_FRect rect{mask.rect.x, mask.rect.y, mask.rect.width, mask.rect.height};
+    SDL_RenderCopyF(m_Renderer, maskTexture, nullptr, &rect);
+    SDL_SetTextureBlendMode(maskTexture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetRenderTarget(m_Renderer, m_Target);
+  SDL_RenderCopy(m_Renderer, m_Layer, nullptr, nullptr);
+}
+
+void Renderer::Present() {
+  SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+  SDL_RenderClear(m_Renderer);
+  SDL_RenderCopy(m_Renderer, m_Target, nullptr, nullptr);
+  SDL_RenderPresent(m_Renderer);
+}
+
+Picture Renderer::Capture() const {
+  Picture picture(m_Width, m_Height);
+  std::vector<uint8_t> pixels(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height) * 4);
+  SDL_SetRenderTarget(m_Renderer, m_Target);
+  SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), m_Width * 4);
+  SDL_SetRenderTarget(m_Renderer, nullptr);
+  picture.SetPixels(std::move(pixels));
+  return picture;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+// The window host: SDL events become touches (design pixels, origin bottom-left),
+// the back key (Escape, Android back), focus changes, text entry and quit; each
+// frame the draw sources fill one draw list, and the frame is drawn only when its
+// digest differs from the last drawn one, so a still screen costs no drawing.
+class SdlHost final : public Host {
+ public:
+  using DrawSource = std::function<void(Scene&, DrawList&)>;
+
+  explicit SdlHost(Display& display) : m_Display(display) {}
+
+  // Sources run in the order added; the list is sorted by draw key afterwards.
+  void AddDrawSource(DrawSource source) { m_Sources.push_back(std::move(source)); }
+
+  void PollEvents(Application& app) override;
+  void Present(Scene& scene) override;
+  void WaitForNextFrame(double frameSeconds) override;
+
+  uint64_t DrawnFrames() const { return m_DrawnFrames; }
+
+ private:
+  void OnMouse(Application& app, int x, int y, TouchPhase phase);
+  void OnKey(Application& app, int keycode);
+  void SyncTextInput();
+
+  Display& m_Display;
+  std::vector<DrawSource> m_Sources;
+  DrawList m_List;
+  std::optional<uint64_t> m_LastDigest;
+  uint64_t m_DrawnFrames = 0;
+  bool m_MouseDown = false;
+  Vec2 m_LastTouch;
+  bool m_TextInputOn = false;
+  uint64_t m_FrameStartTicks = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Picture.h"
+
+namespace test {
+namespace {
+
+TEST(PictureTest, PixelsReadWriteAndApplyBumpsVersion) {
+  engine::Picture picture(3, 2, engine::Color{0, 0, 1, 1});
+  EXPECT_EQ(picture.GetPixel(2, 1), (engine::Color{0, 0, 1, 1}));
+  const uint64_t before = picture.Version();
+  picture.SetPixel(1, 0, engine::Color{1, 0, 0, 1});
+  picture.SetPixel(7, 7, engine::Color::White());  // outside: ignored
+  EXPECT_EQ(picture.GetPixel(1, 0), (engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(picture.GetPixel(-1, 0), engine::Color::Clear());
+  EXPECT_EQ(picture.Version(), before);
+  picture.Apply();
+  EXPECT_GT(picture.Version(), before);
+  EXPECT_FALSE(picture.SetPixels(std::vector<uint8_t>(5)));
+}
+
+TEST(PictureTest, PngRoundTripKeepsEveryPixel) {
+  engine::Picture picture(4, 3);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x)
+      picture.SetPixel(x, y, engine::Color{x / 3.0f, y / 2.0f, 0.5f, 1 - x / 4.0f});
+  }
+  const std::vector<uint8_t> png = picture.EncodePng();
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png[1], 'P');
+  const std::optional<engine::Picture> decoded = engine::Picture::DecodePng(png);
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(decoded->Width(), 4);
+  EXPECT_EQ(decoded->Height(), 3);
+  EXPECT_EQ(decoded->Pixels(), picture.Pixels());
+}
+
+TEST(PictureTest, BadPngIsNoneNotACrash) {
+  EXPECT_FALSE(engine::Picture::DecodePng({}).has_value());
+  EXPECT_FALSE(engine::Picture::DecodePng({0x89, 'P', 'N', 'G', 1, 2, 3}).has_value());
+  EXPECT_FALSE(engine::Picture::LoadPng("/nonexistent/picture.png").has_value());
+}
+
+}  // namespace
+}  // namespace test
