@@ -90,6 +90,22 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
   return LoadCached(type, path, loader->second);
 }
 
+std::shared_ptr<void> Resources::LoadErasedFrom(std::type_index type, const AssetSource& source,
+                                                std::string_view path) {
+  auto loader = m_Loaders.find(type);
+  if (loader == m_Loaders.end()) {
+    Log::Error("resources: no loader for the type asked for " + std::string(path));
+    return nullptr;
+  }
+  std::optional<std::string> entry = source.Find(path, loader->second.kind);
+  if (!entry) return nullptr;
+  std::optional<std::vector<uint8_t>> bytes = source.Read(*entry);
+  if (!bytes) return nullptr;
+  std::shared_ptr<void> asset = loader->second.decode(*bytes, *entry);
+  if (!asset) Log::Error("resources: cannot decode " + *entry + " from " + source.Describe());
+  return asset;
+}
+
 std::shared_ptr<void> Resources::LoadCached(std::type_index type, std::string_view path,
                                             const ErasedLoader& loader) {
   std::optional<Located> located = Locate(path, loader.kind);

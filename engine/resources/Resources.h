@@ -64,6 +64,12 @@ class Resources {
   std::shared_ptr<T> Load(std::string_view path) {
     return std::static_pointer_cast<T>(LoadErased(typeid(T), path));
   }
+  // The same from one source outside the list (a loaded bundle), decoded afresh on
+  // every call: such sources come and go, so nothing of theirs is cached.
+  template <typename T>
+  std::shared_ptr<T> LoadFrom(const AssetSource& source, std::string_view path) {
+    return std::static_pointer_cast<T>(LoadErasedFrom(typeid(T), source, path));
+  }
 
   // Drops cached assets that nothing outside the cache holds.
   void UnloadUnused();
@@ -83,6 +89,8 @@ class Resources {
 
   std::optional<Located> Locate(std::string_view path, AssetKind kind) const;
   std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path);
+  std::shared_ptr<void> LoadErasedFrom(std::type_index type, const AssetSource& source,
+                                       std::string_view path);
   std::shared_ptr<void> LoadCached(std::type_index type, std::string_view path,
                                    const ErasedLoader& loader);
   void RegisterBuiltInLoaders();

@@ -11,9 +11,10 @@ namespace Quillmark {
 
 // Scene-bound manager: the instance is found in the scene, or made on a new object named
 // by the manager's full type name (native replies address that name). The system loads
-// one scene only, so the instance lives as long as the scene does.
-template <typename T>
-class SingletonGameObject : public SObject {
+// one scene only, so the instance lives as long as the scene does. Base is the component
+// class the manager builds on (an SObject or a class derived from it).
+template <typename T, typename Base = SObject>
+class SingletonGameObject : public Base {
  public:
   static T* Instance() {
     if (T* known = m_Instance.Get()) return known;
@@ -29,7 +30,7 @@ class SingletonGameObject : public SObject {
   // Forgets the instance and destroys its object at once.
   void DisposeObject() override {
     m_Instance.Reset();
-    GetScene().DestroyImmediate(&gameObject());
+    this->GetScene().DestroyImmediate(&this->gameObject());
   }
 
  private:

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/worker/CallLog.h"
+#include "platform/worker/WorkerThreads.h"
+
+namespace platform {
+
+struct NotificationChannel {
+  std::string id;
+  std::string name;
+  std::string description;
+};
+
+enum class NotificationPermission { NotRequested, Pending, Granted, Denied };
+
+// A permission request the caller polls; answered on a worker thread.
+class NotificationPermissionRequest {
+ public:
+  NotificationPermission Status() const { return m_Status.load(); }
+  bool IsPending() const { return Status() == NotificationPermission::Pending; }
+  void Answer(NotificationPermission status) { m_Status.store(status); }
+
+ private:
+  std::atomic<NotificationPermission> m_Status{NotificationPermission::Pending};
+};
+
+// Stand-in of the local notification service with its one channel.
+class LocalNotificationService {
+ public:
+  static LocalNotificationService& Shared();
+
+  void Initialize(const NotificationChannel& channel);
+  std::optional<NotificationChannel> Channel() const;
+  std::shared_ptr<NotificationPermissionRequest> RequestPermission();
+
+  // What the next permission request answers; tests set it.
+  void SetPermissionAnswer(NotificationPermission answer);
+  std::vector<std::string> Calls() const { return m_Log.Calls(); }
+  void WaitForPending() { m_Workers.Drain(); }
+  void ResetForTests();
+
+ private:
+  mutable std::mutex m_Mutex;
+  std::optional<NotificationChannel> m_Channel;
+  NotificationPermission m_Answer = NotificationPermission::Granted;
+  CallLog m_Log;
+  WorkerThreads m_Workers;
+};
+
+}  // namespace platform

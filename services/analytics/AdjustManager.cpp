@@ -1,0 +1,22 @@
+#include "services/analytics/AdjustManager.h"
+
+#include "services/analytics/AdjustSetting.h"
+#include "services/core/SettingsRecord.h"
+
+namespace Quillmark {
+
+const AdjustSetting& AdjustSetting::Instance() {
+  return LoadSettingsRecord<AdjustSetting>(kRESOURCE_PATH);
+}
+
+void AdjustManager::Initialization() {
+  const AdjustSetting& setting = AdjustSetting::Instance();
+  platform::AttributionConfig config;
+  config.appToken = setting.m_AppToken;
+  config.environment = setting.m_IsSandboxMode ? platform::AttributionEnvironment::Sandbox
+                                               : platform::AttributionEnvironment::Production;
+  config.logLevel = setting.m_LogLevel;
+  platform::AttributionClient::Shared().Start(config);
+}
+
+}  // namespace Quillmark

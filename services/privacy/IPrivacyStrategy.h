@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace Quillmark {
+
+// How one platform settles the player's consent to personalised adverts.
+class IPrivacyStrategy {
+ public:
+  virtual ~IPrivacyStrategy() = default;
+  // Calls the callback once, when the consent question is settled.
+  virtual void CheckPrivacyPolicy(std::function<void()> callback) = 0;
+};
+
+}  // namespace Quillmark

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/bundle/BundleArchive.h"
+#include "engine/bundle/BundleRegistry.h"
+#include "engine/bundle/LoadedBundle.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/resources/kBUNDLE.h"
+#include "tests/framework/FrameworkFixture.h"
+
+using Quillmark::ResourceManager;
+
+namespace {
+
+using Bundles = Quillmark::AssetBundleSetting::kBUNDLE_TYPE;
+using Sheet = Quillmark::AssetBundleSetting::kSHEET_TYPE;
+constexpr const char* kPrefix = "Assets/BundleResources/";
+
+class ResourceManagerTest : public test::FrameworkTest {
+ protected:
+  ResourceManagerTest() {
+    std::map<std::string, std::vector<uint8_t>> entries;
+    const std::string table = R"([{"INDEX": 1}])";
+    entries[std::string(kPrefix) + "Scripts/VALUE.json"] = {table.begin(), table.end()};
+    engine::BundleRegistry::Shared().Add(
+        engine::LoadedBundle::FromBytes("scripts", engine::BundleArchive::Build(entries)));
+    PutText("Scripts/STRING_LOCAL.json", R"([{"INDEX": 1500}])");
+    resources = ResourceManager::Instance();
+  }
+  void UseSetting(Quillmark::AssetBundleSetting::kBUNDLE_TYPE bundles,
+                  Quillmark::AssetBundleSetting::kSHEET_TYPE sheet) {
+    Quillmark::AssetBundleSetting setting;
+    setting.m_BundleType = bundles;
+    setting.m_SheetType = sheet;
+    setting.m_BundleResourcePath = kPrefix;
+    Quillmark::AssetBundleSetting::SetInstance(setting);
+  }
+  ~ResourceManagerTest() override {
+    engine::BundleRegistry::Shared().UnloadAll();
+    Quillmark::AssetBundleSetting::SetInstance({});
+    resources->DisposeObject();
+  }
+
+  ResourceManager* resources = nullptr;
+};
+
+TEST_F(ResourceManagerTest, BundleLoadsNeedServerBundles) {
+  // Bundle type None or Local: no bundle load answers, whatever is loaded.
+  for (auto type : {Bundles::None, Bundles::Local}) {
+    UseSetting(type, Sheet::None);
+    EXPECT_EQ(resources->LoadBundle<std::string>(kBUNDLE::Scripts, "Scripts/VALUE", ".json"),
+              nullptr);
+    EXPECT_EQ(resources->LoadBundleJson(kBUNDLE::Scripts, "Scripts/VALUE"), std::nullopt);
+  }
+}
+
+TEST_F(ResourceManagerTest, BundleJsonIsReadByPrefixPathAndExtensionFromTheLowerCaseBundle) {
+  UseSetting(Bundles::Server, Sheet::Possible);
+  EXPECT_EQ(resources->BundleAssetPath("Scripts/VALUE", ".json"),
+            "Assets/BundleResources/Scripts/VALUE.json");
+  EXPECT_EQ(resources->LoadBundleJson(kBUNDLE::Scripts, "Scripts/VALUE"), R"([{"INDEX": 1}])");
+  EXPECT_EQ(resources->LoadBundleJson("Scripts", "Scripts/VALUE"), R"([{"INDEX": 1}])");
+  EXPECT_EQ(resources->LoadBundleJson(kBUNDLE::Scripts, "Scripts/MISSING"), std::nullopt);
+  EXPECT_EQ(resources->LoadBundleJson(kBUNDLE::Sounds, "Scripts/VALUE"), std::nullopt);
+}
+
+TEST_F(ResourceManagerTest, SheetModeAlwaysAnswersEmptyDesignTexts) {
+  UseSetting(Bundles::Server, Sheet::Always);
+  EXPECT_EQ(resources->LoadBundleJson(kBUNDLE::Scripts, "Scripts/VALUE"), "");
+  EXPECT_EQ(resources->LoadResourceJson("Scripts/STRING_LOCAL"), "");
+  UseSetting(Bundles::Server, Sheet::Possible);
+  EXPECT_EQ(resources->LoadResourceJson("Scripts/STRING_LOCAL"), R"([{"INDEX": 1500}])");
+  EXPECT_EQ(resources->LoadResourceJson("Scripts/MISSING"), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "services/privacy/PrivacyManager.h"
+
+#include <thread>
+
+#include "data/store/DataManager.h"
+#include "platform/consent/ConsentClient.h"
+#include "tests/services/ServiceFixture.h"
+
+namespace {
+
+using platform::ConsentClient;
+using Quillmark::PrivacyManager;
+
+class PrivacyManagerTest : public test::ServiceTest {
+ protected:
+  PrivacyManagerTest() { ConsentClient::Shared().ResetForTests(); }
+  ~PrivacyManagerTest() override { ConsentClient::Shared().ResetForTests(); }
+
+  // Runs the start-up's consent check; answers whether the callback ran, and on which thread.
+  void RunCheck(test::Harness& frames) {
+    PrivacyManager* privacy = PrivacyManager::Instance();
+    privacy->Initialization();
+    privacy->CheckPrivacyConsent([this] {
+      ++m_Calls;
+      m_CallbackThread = std::this_thread::get_id();
+    });
+    StepUntil(frames, [this] { return m_Calls > 0; });
+    frames.Step(3);
+  }
+
+  int m_Calls = 0;
+  std::thread::id m_CallbackThread;
+};
+
+TEST_F(PrivacyManagerTest, StoresTheOutcomeOfTheConsentClient) {
+  struct Case {
+    const char* name;
+    ConsentClient::Behaviour behaviour;
+    bool personalAd;
+  };
+  const Case cases[] = {
+      {"outside any consent region", {false, false, false, true}, true},
+      {"refused in the form", {false, true, false, false}, false},
+      {"offline: the update fails", {true, true, false, false}, true},
+      {"the form fails", {false, true, true, false}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::Harness fresh;
+    ConsentClient::Shared().ResetForTests();
+    ConsentClient::Shared().SetBehaviour(c.behaviour);
+    DataManager::Instance()->ConfigData().IS_AGE_RESTRICTED_USER = true;
+    m_Calls = 0;
+    RunCheck(fresh);
+    const ConfigData& config = DataManager::Instance()->ConfigData();
+    EXPECT_EQ(config.IS_PERSONAL_AD, c.personalAd);
+    EXPECT_EQ(config.IS_DO_NOT_SELL, !c.personalAd);
+    EXPECT_FALSE(config.IS_AGE_RESTRICTED_USER);
+    EXPECT_EQ(m_Calls, 1);
+  }
+}
+
+TEST_F(PrivacyManagerTest, TheCallbackRunsOnTheMainThreadAfterTheOutcomeIsSaved) {
+  RunCheck(harness);
+  EXPECT_EQ(m_CallbackThread, std::this_thread::get_id());
+  const std::string stored = engine::KeyValueStore::Shared().GetString("ConfigData");
+  EXPECT_NE(stored.find("\"IS_PERSONAL_AD\":true"), std::string::npos) << stored;
+}
+
+TEST_F(PrivacyManagerTest, TheFormIsAskedForOnlyAfterASuccessfulUpdate) {
+  ConsentClient::Shared().SetBehaviour({true, true, false, true});
+  RunCheck(harness);
+  EXPECT_EQ(ConsentClient::Shared().Calls(),
+            (std::vector<std::string>{"RequestConsentInfoUpdate"}));
+}
+
+TEST_F(PrivacyManagerTest, TestModeResetsTheClientAndAsksWithDebugSettings) {
+  PrivacyManager::Instance()->m_IsTestModeOfGDPR = true;
+  PrivacyManager::Instance()->m_ListOfTestID = {"device-hash"};
+  const platform::ConsentRequestParameters request =
+      PrivacyManager::Instance()->GetConsentRequest();
+  EXPECT_TRUE(request.hasDebugSettings);
+  EXPECT_TRUE(request.debugSettings.geographyEea);
+  EXPECT_EQ(request.debugSettings.testDeviceHashedIds, std::vector<std::string>{"device-hash"});
+  EXPECT_EQ(ConsentClient::Shared().Calls(), std::vector<std::string>{"Reset"});
+}
+
+TEST_F(PrivacyManagerTest, NoStrategyNoCheck) {
+  bool called = false;
+  PrivacyManager::Instance()->CheckPrivacyConsent([&] { called = true; });
+  harness.Step(5);
+  EXPECT_FALSE(called);
+  EXPECT_TRUE(ConsentClient::Shared().Calls().empty());
+}
+
+}  // namespace

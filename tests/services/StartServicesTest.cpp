@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "platform/analytics/AttributionClient.h"
+#include "platform/notifications/LocalNotificationService.h"
+#include "platform/offerwall/OfferwallClient.h"
+#include "platform/social/SocialClient.h"
+#include "services/analytics/AdjustManager.h"
+#include "services/analytics/AdjustSetting.h"
+#include "services/analytics/FacebookManager.h"
+#include "services/offerwall/TapjoyManager.h"
+#include "services/offerwall/TapjoySetting.h"
+#include "services/push/MobileNotificationManager.h"
+#include "services/push/PushManager.h"
+#include "tests/services/ServiceFixture.h"
+
+namespace {
+
+using namespace Quillmark;
+
+class StartServicesTest : public test::ServiceTest {
+ protected:
+  StartServicesTest() { ResetClients(); }
+  ~StartServicesTest() override { ResetClients(); }
+  static void ResetClients() {
+    platform::OfferwallClient::Shared().ResetForTests();
+    platform::AttributionClient::Shared().ResetForTests();
+    platform::SocialClient::Shared().ResetForTests();
+    platform::LocalNotificationService::Shared().ResetForTests();
+  }
+};
+
+TEST_F(StartServicesTest, TheOfferWallConnectsOnceAndMakesItsPlacement) {
+  platform::OfferwallClient& client = platform::OfferwallClient::Shared();
+  TapjoyManager::Instance()->initialization();
+  client.WaitForPending();
+  ASSERT_TRUE(TapjoyManager::Instance()->Placement());
+  EXPECT_EQ(TapjoyManager::Instance()->Placement()->name, TapjoySetting::PlacementName());
+  TapjoyManager::Instance()->initialization();
+  const std::string placement = "CreatePlacement " + TapjoySetting::PlacementName();
+  EXPECT_EQ(client.Calls(), (std::vector<std::string>{"Connect", placement, placement}));
+}
+
+TEST_F(StartServicesTest, TheAttributionClientStartsWithItsSettings) {
+  AdjustManager::Instance()->Initialization();
+  const auto config = platform::AttributionClient::Shared().StartedConfig();
+  ASSERT_TRUE(config);
+  const AdjustSetting& setting = AdjustSetting::Instance();
+  EXPECT_EQ(config->appToken, setting.m_AppToken);
+  EXPECT_EQ(config->environment, setting.m_IsSandboxMode
+                                     ? platform::AttributionEnvironment::Sandbox
+                                     : platform::AttributionEnvironment::Production);
+  EXPECT_EQ(config->logLevel, setting.m_LogLevel);
+}
+
+TEST_F(StartServicesTest, TheSocialClientIsActivatedOnTheMainThreadOnceStarted) {
+  platform::SocialClient& client = platform::SocialClient::Shared();
+  FacebookManager::Instance()->Initialization("123456789012345");
+  EXPECT_EQ(FacebookManager::Instance()->AppID(), "123456789012345");
+  client.WaitForPending();
+  EXPECT_TRUE(client.IsInitialized());
+  EXPECT_FALSE(client.IsActivated()) << "activation waits for a frame";
+  harness.Step();
+  EXPECT_TRUE(client.IsActivated());
+  FacebookManager::Instance()->Initialization("123456789012345");
+  EXPECT_EQ(client.Calls(), (std::vector<std::string>{"Init", "ActivateApp"}));
+}
+
+TEST_F(StartServicesTest, ASocialClientThatFailsToStartIsNotActivated) {
+  platform::SocialClient& client = platform::SocialClient::Shared();
+  client.SetStartSucceeds(false);
+  FacebookManager::Instance()->Initialization("123456789012345");
+  client.WaitForPending();
+  harness.Step(2);
+  EXPECT_FALSE(client.IsActivated());
+}
+
+TEST_F(StartServicesTest, NotificationsSetUpTheChannelAndAskForThePermission) {
+  struct Case {
+    platform::NotificationPermission answer;
+    bool enabled;
+  };
+  for (const Case& c : {Case{platform::NotificationPermission::Granted, true},
+                        Case{platform::NotificationPermission::Denied, false}}) {
+    test::Harness fresh;
+    platform::LocalNotificationService& service = platform::LocalNotificationService::Shared();
+    service.ResetForTests();
+    service.SetPermissionAnswer(c.answer);
+    PushManager::Instance()->Initialization();
+    EXPECT_TRUE(PushManager::Instance()->IsInitialized());
+    const auto channel = service.Channel();
+    ASSERT_TRUE(channel);
+    EXPECT_EQ(channel->id, "default");
+    EXPECT_EQ(channel->name, "Notifications");
+    EXPECT_EQ(channel->description, "Main notifications");
+    service.WaitForPending();
+    EXPECT_FALSE(MobileNotificationManager::Instance()->IsEnabledNotification());
+    fresh.Step();
+    EXPECT_EQ(MobileNotificationManager::Instance()->IsEnabledNotification(), c.enabled);
+  }
+}
+
+}  // namespace
