@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "story/choice/UIBaseSelect.h"
+#include "story/debug/UIBaseVNDebug.h"
+#include "story/layers/UIBaseBackground.h"
+#include "story/layers/UIBaseCharacter.h"
+#include "story/layers/UIBaseChatting.h"
+#include "story/layers/UIBaseIllust.h"
+#include "story/layers/UIBaseInference.h"
+#include "story/layers/UIBaseReward.h"
+#include "story/layers/UIBaseScreenEffect.h"
+#include "story/talk/UIBaseScript.h"
+
+namespace Quillmark {
+
+// The ten presentation layers the interpreter drives; an empty link passes its stage over.
+struct VNLayers {
+  engine::Ref<UIBaseBackground> m_Background;
+  engine::Ref<UIBaseCharacter> m_Character;
+  engine::Ref<UIBaseScreenEffect> m_ScreenEffect;
+  engine::Ref<UIBaseIllust> m_Illust;
+  engine::Ref<UIBaseVNDebug> m_Debug;
+  engine::Ref<UIBaseSelect> m_Select;
+  engine::Ref<UIBaseScript> m_Script;
+  engine::Ref<UIBaseChatting> m_Chatting;
+  engine::Ref<UIBaseInference> m_Inference;
+  engine::Ref<UIBaseReward> m_Reward;
+
+  // Every live layer, in the order of the chain.
+  std::vector<UIBaseVNLayer*> All() const;
+};
+
+}  // namespace Quillmark

@@ -1,0 +1,29 @@
+#include "story/layers/UIBaseVNLayer.h"
+
+namespace Quillmark {
+
+void UIBaseVNLayer::SetEnableDirection(bool enable) {
+  if (!enable) OnFinishDirectionEvent().Raise();
+  m_IsEnableDirection = enable;
+}
+
+bool UIBaseVNLayer::IsEnableDirection() const {
+  return m_IsEnableDirection && CacheGameObject().ActiveInHierarchy();
+}
+
+void UIBaseVNLayer::ExecuteEndCallback() {
+  EndCallback callback = std::exchange(m_EndCallback, {});
+  if (callback) callback();
+}
+
+void UIBaseVNLayer::StopVNCoroutine() {
+  if (m_Coroutine != 0) StopTask(std::exchange(m_Coroutine, 0));
+}
+
+void UIBaseVNLayer::Initialization() {
+  SLayer::Initialization();
+  IsEscapeEvent = false;
+  IsTopCheckable = false;
+}
+
+}  // namespace Quillmark
