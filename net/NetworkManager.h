@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/user/LoginType.h"
+#include "engine/json/Json.h"
+#include "engine/util/Enum.h"
+#include "framework/core/Singleton.h"
+#include "net/CloudRequest.h"
+#include "platform/cloud/CloudClient.h"
+#include "services/firebase/FirebaseManager.h"
+
+// Every exchange with the cloud backend's callables: a queue that runs them one at a time
+// behind the busy overlay, the retry popup of a failed change, the sign-in with the chosen
+// provider followed by the user document, and the server clock every time stamp of the game
+// is taken from.
+class NetworkManager : public Quillmark::SingletonGameObject<NetworkManager> {
+ public:
+  // What the title screen hears of a sign-in; it converts them by member name.
+  QM_CLASS_ENUM_VALUES(kLOGIN_RESULT, int32_t, (SignInSuccess, 2), (SignInFailure, 3))
+
+  static constexpr double kDEFAULT_REQUEST_TIME_LIMIT = 15.0;
+
+  // The queue.
+  void AddRequest(std::shared_ptr<CloudRequest> request);
+  static std::shared_ptr<CloudRequest> RequestFunction(
+      std::string functionName, std::function<CloudRequest::Payload()> payload,
+      CloudRequest::Callback callback);
+  bool IsRequest() const { return m_IsRequest; }
+  size_t RequestCount() const { return m_RequestQueue.size(); }
+  // A call unanswered after this many seconds of real time is a failure.
+  void SetRequestTimeLimit(double seconds) { m_RequestTimeLimit = seconds; }
+
+  // get_server_data: on a good reply the server data is stored and the tick clock restarts,
+  // then callback(true); otherwise callback(false) and the caller tells the player.
+  void ReqGetServerData(std::function<void(bool)> callback);
+  // set_user_data with the change packet (a JSON object keyed by section): a good reply is
+  // merged, then callback(); a failure waits on the retry popup and sends the packet again.
+  void ReqSetUserData(engine::Json packet, std::function<void()> callback);
+  // Merges a change reply; a reply that carries the document's DT restarts the tick clock.
+  void UpdateUserData(std::string_view replyText, const std::function<void()>& callback);
+
+  // Signs in with the provider of `type` (guest for None, Guest and Twitter), then fetches
+  // the user document; the title screen hears SignInSuccess or SignInFailure.
+  void ReqLogin(kLOGIN_TYPE type);
+  void ResLogin(Quillmark::FirebaseManager::kAUTH_STATE state);
+  kLOGIN_TYPE LoginType() const { return m_LoginType; }
+
+  // The retry popup: bundle text 1806, one button, not closable with the back key.
+  void NetworkErrorPopup(std::function<void()> callback);
+
+  // The server clock.
+  int64_t GetCurrentUTCTime() const;
+  int64_t GetCurrentLocalTime() const;
+  float GetPastSec(int64_t dt) const;
+  float GetRemainSec(int64_t dt) const;
+
+  // A reply whose "ERROR" (a missing member reads 0) is not 0; an empty reply is not one.
+  static bool IsResultError(std::string_view reply);
+  // The reply's "RESULT"; 0 for an empty reply.
+  static int32_t GetResultCode(std::string_view reply);
+  // The call did not complete: it failed or was cancelled.
+  static bool IsError(const platform::TaskResult& result);
+
+  platform::CloudClient& FunctionsInstance();
+  // Drops the functions handle.
+  void DisposeObject() override;
+
+ protected:
+  // Starts the head of the queue when nothing runs.
+  void Update() override;
+
+ private:
+  engine::Task RunRequest(std::shared_ptr<CloudRequest> request);
+  void FinishRequest(const CloudRequest& request, const std::string& reply, bool isError);
+  void ResultRequest();
+  void WaitForRetry();
+  void SetBusy(bool busy);
+  void NotifyTitle(kLOGIN_RESULT result);
+  void RequestUserData();
+  double Now() const;
+
+  kLOGIN_TYPE m_LoginType = kLOGIN_TYPE::None;
+  std::deque<std::shared_ptr<CloudRequest>> m_RequestQueue;
+  bool m_IsRequest = false;
+  platform::CloudClient* m_Functions = nullptr;
+  double m_RequestTimeLimit = kDEFAULT_REQUEST_TIME_LIMIT;
+};

@@ -1,0 +1,52 @@
+#include <string>
+#include <utility>
+
+#include "data/store/DataManager.h"
+#include "framework/screens/GameManager.h"
+#include "framework/text/LocalizationSettings.h"
+#include "net/NetworkManager.h"
+
+namespace {
+
+bool CarriesDocumentTime(std::string_view replyText) {
+  const std::optional<engine::Json> json = engine::ParseJson(replyText);
+  return json && json->is_object() && json->contains("DT") && (*json)["DT"].is_number();
+}
+
+}  // namespace
+
+void NetworkManager::ReqGetServerData(std::function<void(bool)> callback) {
+  AddRequest(RequestFunction(
+      "get_server_data", nullptr,
+      [callback = std::move(callback)](const std::string& reply, bool isError) {
+        if (!isError) {
+          DataManager::Instance()->SetServerData(
+              reply, Quillmark::LocalizationSettings::Instance().GetCurrentLanguage());
+          Quillmark::GameManager::Instance()->ClearTick();
+        }
+        if (callback) callback(!isError);
+      }));
+}
+
+void NetworkManager::ReqSetUserData(engine::Json packet, std::function<void()> callback) {
+  auto payload = [packet = std::move(packet)]() -> CloudRequest::Payload {
+    return platform::CallPayload{{"UUID", Quillmark::FirebaseManager::Instance()->GetUUID()},
+                                 {"DT", std::to_string(DataManager::Instance()->UserData().DT)},
+                                 {"PACKET", engine::DumpJson(packet)}};
+  };
+  const engine::Ref<NetworkManager> self(this);
+  auto request = RequestFunction(
+      "set_user_data", std::move(payload),
+      [self, callback = std::move(callback)](const std::string& reply, bool /*isError*/) {
+        if (NetworkManager* manager = self.Get()) manager->UpdateUserData(reply, callback);
+      });
+  request->IsRetryOnFailure = true;
+  AddRequest(std::move(request));
+}
+
+void NetworkManager::UpdateUserData(std::string_view replyText,
+                                    const std::function<void()>& callback) {
+  DataManager::Instance()->UpdateUserData(replyText);
+  if (CarriesDocumentTime(replyText)) Quillmark::GameManager::Instance()->ClearTick();
+  if (callback) callback();
+}

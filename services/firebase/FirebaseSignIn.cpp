@@ -1,0 +1,117 @@
+// Sign-in: every method first tries to reload the account still signed in.
+// Sub-tasks and awaiters are named locals: GCC 12 destroys temporaries of a co_await
+// expression twice.
+#include "services/firebase/FirebaseManager.h"
+
+namespace Quillmark {
+
+void FirebaseManager::SignInGuest(AuthCallback callback) {
+  StartTask(GuestSignIn(std::move(callback)));
+}
+
+void FirebaseManager::SignInWithGoogle(AuthCallback callback) {
+  StartTask(GoogleSignIn(std::move(callback)));
+}
+
+void FirebaseManager::SignInWithFacebook(AuthCallback callback) {
+  StartTask(FacebookSignIn(std::move(callback)));
+}
+
+void FirebaseManager::SignInWithGameCenter(AuthCallback callback) {
+  AnswerAuth(callback, kAUTH_STATE::Failure);
+}
+
+void FirebaseManager::SignInWithApple(AuthCallback callback) {
+  AnswerAuth(callback, kAUTH_STATE::Failure);
+}
+
+engine::Task FirebaseManager::GuestSignIn(AuthCallback callback) {
+  bool reloaded = false;
+  engine::Task reloadUser = ReloadUser(reloaded);
+  co_await reloadUser;
+  if (reloaded) {
+    AnswerAuth(callback, kAUTH_STATE::Success);
+    co_return;
+  }
+  ExecuteConnectedDBCallback(true);
+  platform::TaskResult result;
+  const AuthStart signIn = [](platform::CloudClient& auth, platform::TaskContinuation done) {
+    auth.SignInAnonymously(std::move(done));
+  };
+  engine::Task step = RunAuth(signIn, result);
+  co_await step;
+  ExecuteConnectedDBCallback(false);
+  AnswerAuth(callback,
+             GetErrorMessage(result).empty() ? kAUTH_STATE::Success : kAUTH_STATE::Failure);
+}
+
+engine::Task FirebaseManager::GoogleSignIn(AuthCallback callback) {
+  bool reloaded = false;
+  engine::Task reloadUser = ReloadUser(reloaded);
+  co_await reloadUser;
+  if (reloaded) {
+    AnswerAuth(callback, kAUTH_STATE::Success);
+    co_return;
+  }
+  ExecuteConnectedDBCallback(true);
+  bool authenticated = false;
+  engine::Task authenticateLocalPlayer = AuthenticateLocalPlayer(authenticated);
+  co_await authenticateLocalPlayer;
+  if (!authenticated) {
+    ExecuteConnectedDBCallback(false);
+    AnswerAuth(callback, kAUTH_STATE::Cancel);
+    co_return;
+  }
+  std::optional<platform::Credential> credential;
+  engine::Task requestLoginGoogle = RequestLoginGoogle(credential);
+  co_await requestLoginGoogle;
+  if (!credential) {
+    ExecuteConnectedDBCallback(false);
+    AnswerAuth(callback, kAUTH_STATE::Failure);
+    co_return;
+  }
+  engine::Task signIn = CredentialSignIn(std::move(*credential), std::move(callback));
+  co_await signIn;
+}
+
+engine::Task FirebaseManager::FacebookSignIn(AuthCallback callback) {
+  bool reloaded = false;
+  engine::Task reloadUser = ReloadUser(reloaded);
+  co_await reloadUser;
+  if (reloaded) {
+    AnswerAuth(callback, kAUTH_STATE::Success);
+    co_return;
+  }
+  ExecuteConnectedDBCallback(true);
+  std::string token;
+  engine::Task requestFacebookToken = RequestFacebookToken(token);
+  co_await requestFacebookToken;
+  if (token.empty()) {
+    ExecuteConnectedDBCallback(false);
+    AnswerAuth(callback, kAUTH_STATE::Cancel);
+    co_return;
+  }
+  engine::Task signIn =
+      CredentialSignIn(platform::Credential{"Facebook", std::move(token)}, std::move(callback));
+  co_await signIn;
+}
+
+engine::Task FirebaseManager::CredentialSignIn(platform::Credential credential,
+                                               AuthCallback callback) {
+  platform::TaskResult result;
+  const AuthStart signIn = [credential](platform::CloudClient& auth,
+                                        platform::TaskContinuation done) {
+    auth.SignInWithCredential(credential, std::move(done));
+  };
+  engine::Task step = RunAuth(signIn, result);
+  co_await step;
+  ExecuteConnectedDBCallback(false);
+  AnswerAuth(callback,
+             GetErrorMessage(result).empty() ? kAUTH_STATE::Success : kAUTH_STATE::Failure);
+}
+
+void FirebaseManager::AnswerAuth(const AuthCallback& callback, kAUTH_STATE state) {
+  if (callback) callback(state);
+}
+
+}  // namespace Quillmark
