@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -9,11 +10,18 @@
 #include "engine/media/SdlAudioBackend.h"
 #include "engine/store/KeyValueStore.h"
 #include "platform/cloud/CloudClient.h"
+#include "platform/signin/SignInClients.h"
+#include "server/Crypto.h"
 #include "server/EmbeddedBackend.h"
 
 namespace {
 
 constexpr const char* kBACKEND_SETTING = "SHELTER_BACKEND";
+// With another backend: its secrets file, whose provider secrets the sign-in clients share.
+constexpr const char* kSECRETS_SETTING = "SHELTER_SECRETS";
+constexpr const char* kSESSION_FILE = "session.json";
+constexpr const char* kPROVIDERS[] = {"Google", "Facebook", "Apple"};
+constexpr size_t kSECRET_BYTES = 32;
 constexpr const char* kCONTENT_SETTING = "SHELTER_CONTENT";
 constexpr const char* kSERVER_DATA_FIXTURE = QM_SERVER_FIXTURES_DIR "/server_data.json";
 constexpr const char* kBACKEND_DATABASE = "backend.sqlite";
@@ -41,10 +49,26 @@ std::string DatabasePath() {
   return (engine::Files::DataFolder() / kBACKEND_DATABASE).string();
 }
 
+// The session is kept in the data folder (owner-only) so a returning guest keeps the
+// account, as the backend client on a phone does.
 void ConfigureCloud(const std::string& address) {
   platform::CloudSettings settings;
   settings.address = address;
+  settings.sessionFile = (engine::Files::DataFolder() / kSESSION_FILE).string();
   platform::CloudClient::ConfigureDefault(settings);
+}
+
+void ConfigureSignIn(const std::map<std::string, std::string>& secrets) {
+  platform::SignInClients::Settings settings;
+  settings.secrets = secrets;
+  platform::SignInClients::Configure(settings);
+}
+
+// Fresh provider secrets for the embedded backend: they live only as long as this run.
+std::map<std::string, std::string> MakeProviderSecrets() {
+  std::map<std::string, std::string> secrets;
+  for (const char* provider : kPROVIDERS) secrets[provider] = server::RandomHex(kSECRET_BYTES);
+  return secrets;
 }
 
 }  // namespace
@@ -63,6 +87,11 @@ bool GameServices::Start(std::string& error) {
     engine::Log::Warning("no sound device: " + audioError);
   }
   if (const char* address = std::getenv(kBACKEND_SETTING); address && *address) {
+    server::ServerSettings external;
+    if (const char* secrets = std::getenv(kSECRETS_SETTING); secrets && *secrets) {
+      if (!server::LoadSecretsFile(secrets, external, error)) return false;
+    }
+    ConfigureSignIn(external.providerSecrets);
     ConfigureCloud(address);
     return true;
   }
@@ -71,9 +100,11 @@ bool GameServices::Start(std::string& error) {
   settings.serverDataFile = kSERVER_DATA_FIXTURE;
   settings.databasePath = DatabasePath();
   settings.contentFolder = ContentFolder();
+  settings.providerSecrets = MakeProviderSecrets();
   if (settings.contentFolder.empty())
     engine::Log::Warning("no content folder: bundles cannot load");
   if (!m_Backend->Start(settings, error)) return false;
+  ConfigureSignIn(settings.providerSecrets);
   ConfigureCloud(m_Backend->Address());
   return true;
 }
