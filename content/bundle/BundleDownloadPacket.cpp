@@ -46,7 +46,9 @@ engine::Task BundleDownloadPacket::Execute(std::function<void()> onComplete) {
     bundle = engine::LoadedBundle::FromBytes(GetBundleName(), std::move(*cached));
     if (!bundle) error = "cached file is not a bundle";
   } else {
-    co_await Download(bundle, error);
+    // A named task: GCC 12 may destroy the temporaries of a co_await operand twice.
+    engine::Task download = Download(bundle, error);
+    co_await download;
   }
   if (!bundle) {
     StopQueue(error);
