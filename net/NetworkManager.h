@@ -4,14 +4,19 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/user/LoginType.h"
+#include "engine/core/Event.h"
 #include "engine/json/Json.h"
 #include "engine/util/Enum.h"
 #include "framework/core/Singleton.h"
 #include "net/CloudRequest.h"
+#include "net/packets/PacketBuilder.h"
+#include "net/packets/PacketNotice.h"
 #include "platform/cloud/CloudClient.h"
 #include "services/firebase/FirebaseManager.h"
 
@@ -59,6 +64,62 @@ class NetworkManager : public Quillmark::SingletonGameObject<NetworkManager> {
   int64_t GetCurrentLocalTime() const;
   float GetPastSec(int64_t dt) const;
   float GetRemainSec(int64_t dt) const;
+
+  // Change packets (net/packets): each builds its packet from the live user data and
+  // sends it with ReqSetUserData; the callback runs after the reply has been merged.
+  // Refusals and nothing-to-do cases send nothing, as each says.
+  static inline engine::Event<kPACKET_NOTICE> OnPacketNotice;
+  // Schedules and story.
+  void ReqStartSchedule(const std::vector<int32_t>& scheduleIndices,
+                        std::function<void()> callback);
+  void ReqStartDeath(const std::vector<ScheduleStatData>& statChanges,
+                     const std::vector<Item>& itemChanges, int32_t deathEndingIndex,
+                     std::function<void()> callback);
+  void ReqScheduleActiveAd(std::function<void()> callback);
+  void ReqFinishStory(const StorySeqTableData& story, std::function<void()> callback);
+  void ReqFinishDeathEndingStory(int32_t storyIndex, std::function<void()> callback);
+  // cost: the paying currency's new absolute amount; none for an advert retry.
+  void ReqScheduleActiveRetry(int32_t amount, std::function<void()> callback,
+                              const std::optional<QtyData>& cost);
+  void ReqNormalEndingStory(int32_t storyIndex, std::function<void()> callback);
+  void ReqScheduleSearchEvent(const std::vector<ScheduleStatData>& statChanges,
+                              const std::vector<Item>& itemChanges, const VNSelectData& choice,
+                              std::function<void()> callback);
+  // After the merge: OnPacketNotice ResetFinished.
+  void ReqReset();
+  // Items, shop, wardrobe, gallery. A necessity that can raise no life stat shows toast
+  // 1529, a price not covered opens the store and shows toast 1532; neither sends.
+  void ReqBagUseItem(int32_t itemCode, std::function<void()> callback);
+  void ReqPurchase(const ShopData& row, std::function<void()> callback);
+  void ReqPurchaseAndUse(const ShopData& row, std::function<void()> callback);
+  void ReqPurchaseCostume(const ShopData& row, std::function<void()> callback);
+  void ReqCostumeEquip(int32_t itemCode, std::function<void()> callback);
+  void ReqCostumeRelease(std::function<void()> callback);
+  void ReqGalleryReward(int32_t galleryCode, const Item& reward, std::function<void()> callback);
+  // Mail (live records).
+  void ReqClearUpMail(std::function<void()> callback);
+  void ReqOpenMail(const Mail& mail, std::function<void()> callback);
+  void ReqOpenMailAll(const std::vector<Mail*>& mails, std::function<void()> callback);
+  void ReqDeleteMail(const std::vector<Mail*>& mails, std::function<void()> callback);
+  void ReqObtainMail(const std::vector<Mail*>& mails, const std::vector<QtyData>& amounts,
+                     std::function<void()> callback);
+  // Account, tutorials, performances, adverts, offer wall.
+  void ReqUserInit(std::function<void()> callback);
+  void ReqFinishTutorial(int32_t tutorialType, const std::vector<QtyData>& rewards,
+                         bool isMailReward, std::function<void()> callback);
+  void ReqFinishPerform(const PerformData& row, std::function<void()> callback);
+  void ReqLobbyAd(std::function<void()> callback);
+  void ReqShopAd(const Item& reward, std::function<void()> callback);
+  // logType: GetOfferwallLogType of the offer wall.
+  void ReqOfferwall(std::string_view logType, int32_t itemCode, int32_t amount,
+                    std::function<void()> callback);
+  void ReqInputName(std::string_view name, std::function<void()> callback);
+  void ReqReview(std::function<void()> callback);
+  void ReqResetUser(std::function<void()> callback);
+  void ReqResetTutorial();
+  void ReqResetUserSchedule();
+  // A packet builder at the server clock's current time.
+  PacketBuilder Packets();
 
   // A reply whose "ERROR" (a missing member reads 0) is not 0; an empty reply is not one.
   static bool IsResultError(std::string_view reply);

@@ -1,6 +1,5 @@
 #include "data/tables/TableManager.h"
 
-#include <algorithm>
 #include <string>
 
 #include "data/tables/BundleText.h"
@@ -40,12 +39,6 @@ void TableManager::Initialization() {
   m_ListOfEmotionData = LoadTable<EmotionData>("EMOTION");
   m_ListOfPerformData = LoadTable<PerformData>("PERFORM");
   m_ListOfAdData = LoadTable<AdData>("AD");
-}
-
-const StorySeqTableData* TableManager::GetStorySeqData(int32_t index) const {
-  auto found = std::find_if(m_ListOfStorySeqData.begin(), m_ListOfStorySeqData.end(),
-                            [index](const StorySeqTableData& row) { return row.INDEX == index; });
-  return found == m_ListOfStorySeqData.end() ? nullptr : &*found;
 }
 
 std::optional<std::vector<VNStoryData>> TableManager::GetStoryDataList(int32_t index) const {

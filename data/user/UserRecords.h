@@ -7,6 +7,7 @@
 #include "data/tables/ScheduleData.h"
 #include "data/user/Item.h"
 #include "engine/json/Record.h"
+#include "engine/util/Enum.h"
 
 // Records of the user document's sections.
 
@@ -63,8 +64,12 @@ struct Ad {
   QM_RECORD(Ad, SCHEDULE_AD_ST, LOBBY_AD_ST, SHOP_AD_ST)
 };
 
-// An item log entry; TYPE travels as a member name.
+// An item log entry; TYPE travels as the member name of its kind (an offer-wall entry's
+// as "Offerwall_" and the offer wall's name).
 struct Log {
+  QM_CLASS_ENUM_VALUES(kTYPE, int32_t, (PurchaseCoin, 1), (RetryAd, 2), (LobbyAd, 3),
+                       (ScheduleAd, 4), (ShopAd, 5), (Offerwall, 6))
+
   int32_t ITEM_CODE = 0;
   int32_t BEFORE_QTY = 0;
   int32_t AFTER_QTY = 0;
