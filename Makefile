@@ -3,6 +3,7 @@
 
 HEADLESS ?=
 FRAMES ?=
+SHOW ?=
 
 deps:
 	@scripts/install-deps
@@ -16,7 +17,7 @@ play: deps
 	cmake --preset play
 	cmake --build --preset play
 	./build/play/tools/bundle_builder/bundle_builder --source assets/Bundles --out build/play/content --version 1 --setting assets/Resources/AssetBundleSetting.json
-	./build/play/app/shelter $(if $(HEADLESS),--headless) $(if $(FRAMES),--frames $(FRAMES))
+	./build/play/app/shelter $(if $(HEADLESS),--headless) $(if $(FRAMES),--frames $(FRAMES)) $(if $(SHOW),--show $(SHOW))
 
 format:
 	find engine ui platform server framework data net story screens content services app tools tests bench \

@@ -1,5 +1,6 @@
 #include "ui/RegisterUiComponents.h"
 
+#include "engine/media/RegisterMediaComponents.h"
 #include "engine/render/TextureLoader.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -11,12 +12,14 @@
 #include "ui/UIInput.h"
 #include "ui/UILabel.h"
 #include "ui/UIPanel.h"
+#include "ui/UIParticleRenderer.h"
 #include "ui/UIProgressBar.h"
 #include "ui/UIScrollView.h"
 #include "ui/UISprite.h"
 #include "ui/UITable.h"
 #include "ui/UITexture.h"
 #include "ui/UIToggle.h"
+#include "ui/UIVideoTexture.h"
 
 namespace ui {
 namespace {
@@ -31,8 +34,10 @@ void AddAll(engine::ComponentRegistry& registry) {
 void RegisterUiComponents() {
   AddAll<UIPanel, UIWidget, UISprite, UITexture, UILabel, BoxCollider, UICamera, UIButton,
          UIScrollView, UIDragScrollView, UIGrid, UITable, UIProgressBar, UISlider, UIInput,
-         UIToggle, TweenScale, TweenPosition, TweenAlpha, TweenColor>(
-      engine::ComponentRegistry::Instance());
+         UIToggle, UIParticleRenderer, UIVideoTexture, TweenScale, TweenPosition, TweenAlpha,
+         TweenColor>(engine::ComponentRegistry::Instance());
+  // Particle systems and video players are drawn by the toolkit, so its templates use them.
+  engine::RegisterMediaComponents();
   engine::Resources& resources = engine::Resources::Shared();
   engine::RegisterTextureLoader(resources);
   UIAtlas::RegisterLoader(resources);
