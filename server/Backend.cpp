@@ -125,7 +125,8 @@ Reply Backend::SignInGuest() {
 
 std::optional<std::string> Backend::ProviderSubject(const Json& body, std::string& provider) const {
   provider = TextMember(body, "provider");
-  return m_Verifier.VerifiedSubject(provider, TextMember(body, "credential"), NowMs());
+  return m_Verifier.VerifiedSubject(provider, TextMember(body, "credential"), NowMs(),
+                                    TextMember(body, "nonce"));
 }
 
 Reply Backend::SignInWithProvider(const Json& body) {

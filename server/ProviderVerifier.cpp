@@ -11,6 +11,16 @@ namespace server {
 namespace {
 
 constexpr std::size_t kMaxSubjectLength = 128;
+// Parts of an unbound credential; a bound one has the nonce hash before the digest.
+constexpr std::size_t kUnboundParts = 4;
+
+bool RequiresNonce(const std::string& provider) {
+  return provider == "Apple";
+}
+
+bool NonceMatches(const std::string& rawNonce, const std::string& nonceHash) {
+  return !rawNonce.empty() && ConstantTimeEquals(Sha256Hex(rawNonce), nonceHash);
+}
 
 bool IsSubjectText(const std::string& text) {
   return !text.empty() && text.size() <= kMaxSubjectLength &&
@@ -32,19 +42,27 @@ std::vector<std::string> SplitDots(const std::string& text) {
 
 std::optional<std::string> ProviderVerifier::VerifiedSubject(const std::string& provider,
                                                              const std::string& credential,
-                                                             std::int64_t nowMs) const {
+                                                             std::int64_t nowMs,
+                                                             const std::string& rawNonce) const {
   const auto secret = m_Secrets.find(provider);
   if (secret == m_Secrets.end() || secret->second.empty()) return std::nullopt;
   const auto parts = SplitDots(credential);
-  if (parts.size() != 4 || parts[0] != provider || !IsSubjectText(parts[1])) return std::nullopt;
+  const bool bound = parts.size() == kUnboundParts + 1;
+  if ((parts.size() != kUnboundParts && !bound) || parts[0] != provider ||
+      !IsSubjectText(parts[1])) {
+    return std::nullopt;
+  }
   const auto issued = ReadInteger(Json(parts[2]));
   if (!issued || nowMs - *issued > kMaxAgeMs || *issued - nowMs > kClockSkewMs) {
     return std::nullopt;
   }
-  const std::string signedPart = parts[0] + "." + parts[1] + "." + parts[2];
-  if (!ConstantTimeEquals(HmacSha256Hex(secret->second, signedPart), parts[3])) {
+  const std::string signedPart = credential.substr(0, credential.rfind('.'));
+  if (!ConstantTimeEquals(HmacSha256Hex(secret->second, signedPart), parts.back())) {
     return std::nullopt;
   }
+  const bool nonceAccepted =
+      bound ? NonceMatches(rawNonce, parts[3]) : rawNonce.empty() && !RequiresNonce(provider);
+  if (!nonceAccepted) return std::nullopt;
   return parts[1];
 }
 

@@ -15,14 +15,16 @@ std::string TextMember(const Json& json, const char* name) {
 }
 
 std::string CredentialBody(const Credential& credential) {
-  return Json{{"provider", credential.provider}, {"credential", credential.token}}.dump();
+  Json body{{"provider", credential.provider}, {"credential", credential.token}};
+  if (!credential.rawNonce.empty()) body["nonce"] = credential.rawNonce;
+  return body.dump();
 }
 
-void Finish(CallRecorder& recorder, CallRecord record, const TaskResult& result,
+void Finish(CallLog<CallRecord>& recorder, CallRecord record, const TaskResult& result,
             const TaskContinuation& done) {
   record.reply = result.data;
   record.status = result.status;
-  recorder.Add(std::move(record));
+  recorder.Record(std::move(record));
   if (done) done(result);
 }
 
@@ -105,7 +107,7 @@ void CloudClient::ReloadUser(TaskContinuation done) {
 void CloudClient::SignOut() {
   const Session session = CurrentSession();
   SetSession({});
-  m_Recorder.Add({CallRecord::Kind::Auth, "/auth/signout", {}, {}, TaskStatus::Completed});
+  m_Recorder.Record({CallRecord::Kind::Auth, "/auth/signout", {}, {}, TaskStatus::Completed});
   if (session.token.empty()) return;
   // The backend forgets the token; the answer changes nothing here.
   HttpRequest request = MakeRequest("/auth/signout", "{}", false);

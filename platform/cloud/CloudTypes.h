@@ -31,6 +31,9 @@ enum class DependencyStatus { Available, Unavailable };
 struct Credential {
   std::string provider;  // "Google", "Facebook" or "Apple"
   std::string token;
+  // The nonce a nonce-bound token was issued for; the backend checks the token against it.
+  // Sent with the token and never recorded.
+  std::string rawNonce{};
 };
 
 using EventValue = std::variant<std::int64_t, double, std::string>;

@@ -2,24 +2,31 @@
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/rand.h>
 
 #include <chrono>
 
 namespace platform {
 namespace {
 
+constexpr int kRawNonceBytes = 32;
+
+std::string ToHex(const unsigned char* bytes, std::size_t size) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (std::size_t i = 0; i < size; ++i) {
+    hex += kDigits[bytes[i] >> 4];
+    hex += kDigits[bytes[i] & 0xF];
+  }
+  return hex;
+}
+
 std::string HmacHex(const std::string& key, const std::string& data) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
   HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
        reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest, &size);
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned int i = 0; i < size; ++i) {
-    hex += kDigits[digest[i] >> 4];
-    hex += kDigits[digest[i] & 0xF];
-  }
-  return hex;
+  return ToHex(digest, size);
 }
 
 std::int64_t NowMs() {
@@ -28,6 +35,19 @@ std::int64_t NowMs() {
 }
 
 }  // namespace
+
+std::string NewRawNonce() {
+  unsigned char bytes[kRawNonceBytes];
+  if (RAND_bytes(bytes, kRawNonceBytes) != 1) return {};
+  return ToHex(bytes, kRawNonceBytes);
+}
+
+std::string NonceHash(std::string_view rawNonce) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  EVP_Digest(rawNonce.data(), rawNonce.size(), digest, &size, EVP_sha256(), nullptr);
+  return ToHex(digest, size);
+}
 
 SignInProvider::SignInProvider(std::string provider, std::string secret, std::string accountId)
     : m_Provider(std::move(provider)),
@@ -45,12 +65,14 @@ void SignInProvider::SetAccount(std::string accountId) {
 }
 
 Credential SignInProvider::Issue(const std::string& provider, const std::string& secret,
-                                 const std::string& accountId, std::int64_t issuedMs) {
-  const std::string signedPart = provider + "." + accountId + "." + std::to_string(issuedMs);
+                                 const std::string& accountId, std::int64_t issuedMs,
+                                 const std::string& nonceHash) {
+  std::string signedPart = provider + "." + accountId + "." + std::to_string(issuedMs);
+  if (!nonceHash.empty()) signedPart += "." + nonceHash;
   return Credential{provider, signedPart + "." + HmacHex(secret, signedPart)};
 }
 
-void SignInProvider::RequestCredential(Done done) {
+void SignInProvider::RequestCredential(Done done, std::string nonceHash) {
   Outcome outcome;
   std::string accountId;
   {
@@ -60,14 +82,15 @@ void SignInProvider::RequestCredential(Done done) {
     accountId = m_AccountId;
     if (outcome == Outcome::Success) m_SignedIn = true;
   }
-  m_Workers.Post([this, outcome, accountId, done = std::move(done)] {
-    if (!done) return;
-    if (outcome != Outcome::Success) {
-      done(outcome, std::nullopt);
-      return;
-    }
-    done(outcome, Issue(m_Provider, m_Secret, accountId, NowMs()));
-  });
+  m_Workers.Post(
+      [this, outcome, accountId, nonceHash = std::move(nonceHash), done = std::move(done)] {
+        if (!done) return;
+        if (outcome != Outcome::Success) {
+          done(outcome, std::nullopt);
+          return;
+        }
+        done(outcome, Issue(m_Provider, m_Secret, accountId, NowMs(), nonceHash));
+      });
 }
 
 void SignInProvider::SignOut() {

@@ -5,17 +5,26 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/cloud/CloudTypes.h"
-#include "platform/cloud/WorkerPool.h"
+#include "platform/worker/WorkerPool.h"
 
 namespace platform {
 
+// A fresh nonce for one nonce-bound sign-in: 32 bytes of the secure random source as hex,
+// empty when the source fails. The caller keeps it and hands it to the backend with the
+// credential; the provider only ever sees its hash.
+std::string NewRawNonce();
+// Hex SHA-256 of a raw nonce: what a nonce-bound credential carries.
+std::string NonceHash(std::string_view rawNonce);
+
 // Stand-in of a sign-in provider's client (Google, Facebook or Apple). A request completes on
 // a worker thread with a credential the backend can check: the provider signs
-//   "<provider>.<account>.<issued ms>"
-// with HMAC-SHA256 under the secret it shares with the backend (a setting of both), and
-// appends the hex digest. Tests choose the outcome of the next requests.
+//   "<provider>.<account>.<issued ms>", or "<provider>.<account>.<issued ms>.<nonce hash>"
+// when the request binds it to a nonce, with HMAC-SHA256 under the secret it shares with the
+// backend (a setting of both), and appends the hex digest. Tests choose the outcome of the
+// next requests.
 class SignInProvider {
  public:
   enum class Outcome { Success, Cancel, Failure };
@@ -28,7 +37,8 @@ class SignInProvider {
   // The provider account the next requests sign in (letters, digits, "_" and "-").
   void SetAccount(std::string accountId);
 
-  void RequestCredential(Done done);
+  // A non-empty `nonceHash` (see NonceHash) is signed into the credential.
+  void RequestCredential(Done done, std::string nonceHash = {});
   void SignOut();
   bool IsSignedIn() const;
   int RequestCount() const;
@@ -37,7 +47,8 @@ class SignInProvider {
   const std::string& Provider() const { return m_Provider; }
 
   static Credential Issue(const std::string& provider, const std::string& secret,
-                          const std::string& accountId, std::int64_t issuedMs);
+                          const std::string& accountId, std::int64_t issuedMs,
+                          const std::string& nonceHash = {});
 
  private:
   const std::string m_Provider;

@@ -2,6 +2,7 @@
 // Sub-tasks and awaiters are named locals: GCC 12 destroys temporaries of a co_await
 // expression twice.
 #include "services/firebase/FirebaseManager.h"
+#include "services/ios/IOSManager.h"
 
 namespace Quillmark {
 
@@ -61,8 +62,9 @@ engine::Task FirebaseManager::AppleLink(LinkCallback callback) {
     AnswerLink(callback, false);
     co_return;
   }
-  engine::Task link =
-      RequestLinkAccount(platform::Credential{"Apple", std::move(idToken)}, std::move(callback));
+  // The token is bound to the nonce of its request; the backend refuses it without.
+  platform::Credential credential{"Apple", std::move(idToken), IOSManager::Instance()->GetNonce()};
+  engine::Task link = RequestLinkAccount(std::move(credential), std::move(callback));
   co_await link;
 }
 

@@ -14,19 +14,29 @@ void IOSManager::ReqSignInWithApple(std::function<void(std::string)> callback) {
 }
 
 engine::Task IOSManager::RequestAppleSignIn() {
-  auto idToken = std::make_shared<WorkerResult<std::string>>();
-  platform::SignInClients::Apple().RequestCredential(
-      [idToken](platform::SignInProvider::Outcome, std::optional<platform::Credential> issued) {
-        idToken->Post(issued ? issued->token : std::string());
-      });
+  using Issued = std::optional<platform::Credential>;
+  auto issued = std::make_shared<WorkerResult<Issued>>();
+  // The provider sees only the hash; the raw nonce stays here until the link sends it.
+  std::string rawNonce = platform::NewRawNonce();
+  if (rawNonce.empty()) {
+    issued->Post(std::nullopt);
+  } else {
+    platform::SignInClients::Apple().RequestCredential(
+        [issued](platform::SignInProvider::Outcome, Issued credential) {
+          issued->Post(std::move(credential));
+        },
+        platform::NonceHash(rawNonce));
+  }
   // A named awaiter: GCC 12 destroys the captures of a temporary one in a co_await twice.
-  engine::WaitUntil ready([idToken] { return idToken->Ready(); });
+  engine::WaitUntil ready([issued] { return issued->Ready(); });
   co_await ready;
+  Issued credential = issued->Take();
+  if (credential) m_RawNonce = std::move(rawNonce);
   // The kept callback is cleared before it runs, so a callback that asks again
   // keeps the new one.
   std::function<void(std::string)> callback = std::move(m_SignInCallback);
   m_SignInCallback = nullptr;
-  if (callback) callback(idToken->Take());
+  if (callback) callback(credential ? credential->token : std::string());
 }
 
 }  // namespace Quillmark
