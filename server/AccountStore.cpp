@@ -71,12 +71,9 @@ void AccountStore::Revoke(const std::string& token) {
 
 std::vector<std::string> AccountStore::LinkedProviders(const std::string& userId) {
   auto lock = m_Db.Lock();
-  auto select =
-      m_Db.Prepare("SELECT provider FROM provider_links WHERE user_id = ?1 ORDER BY provider");
-  select.Bind(1, userId);
-  std::vector<std::string> providers;
-  while (select.Step()) providers.push_back(select.Text(0));
-  return providers;
+  return m_Db.Prepare("SELECT provider FROM provider_links WHERE user_id = ?1 ORDER BY provider")
+      .Bind(1, userId)
+      .FirstColumnTexts();
 }
 
 std::string AccountStore::CreateAccount(std::int64_t nowMs) {

@@ -61,6 +61,12 @@ std::string Database::Statement::Text(int column) const {
                      static_cast<std::size_t>(sqlite3_column_bytes(m_Statement, column)));
 }
 
+std::vector<std::string> Database::Statement::FirstColumnTexts() {
+  std::vector<std::string> texts;
+  while (Step()) texts.push_back(Text(0));
+  return texts;
+}
+
 std::optional<std::int64_t> Database::Statement::Integer(int column) const {
   if (sqlite3_column_type(m_Statement, column) == SQLITE_NULL) return std::nullopt;
   return sqlite3_column_int64(m_Statement, column);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -31,6 +32,8 @@ class Database {
     void Run();
     std::string Text(int column) const;
     std::optional<std::int64_t> Integer(int column) const;
+    // Steps through the remaining rows, collecting the text of their first column.
+    std::vector<std::string> FirstColumnTexts();
 
    private:
     sqlite3* m_Db;

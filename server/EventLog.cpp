@@ -53,11 +53,9 @@ void EventLog::Unsubscribe(const std::string& installation, const std::string& t
 
 std::vector<std::string> EventLog::Topics(const std::string& installation) {
   auto lock = m_Db.Lock();
-  auto select = m_Db.Prepare("SELECT topic FROM topics WHERE installation = ?1 ORDER BY topic");
-  select.Bind(1, installation);
-  std::vector<std::string> topics;
-  while (select.Step()) topics.push_back(select.Text(0));
-  return topics;
+  return m_Db.Prepare("SELECT topic FROM topics WHERE installation = ?1 ORDER BY topic")
+      .Bind(1, installation)
+      .FirstColumnTexts();
 }
 
 }  // namespace server

@@ -55,12 +55,9 @@ void ServerDataStore::StoreTables(std::int64_t serverVersion,
 
 std::vector<std::string> ServerDataStore::TableNames(std::int64_t serverVersion) {
   auto lock = m_Db.Lock();
-  auto select =
-      m_Db.Prepare("SELECT name FROM server_tables WHERE server_version = ?1 ORDER BY name");
-  select.Bind(1, serverVersion);
-  std::vector<std::string> names;
-  while (select.Step()) names.push_back(select.Text(0));
-  return names;
+  return m_Db.Prepare("SELECT name FROM server_tables WHERE server_version = ?1 ORDER BY name")
+      .Bind(1, serverVersion)
+      .FirstColumnTexts();
 }
 
 Json ServerDataStore::Load() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Math.h"
 
 namespace ui {
@@ -19,19 +17,6 @@ class TouchHandler {
   virtual void OnClick() {}
   // The pressed touch moved by `delta` world units.
   virtual void OnDrag(engine::Vec2 /*delta*/) {}
-};
-
-// Components that a button's tap handler (or any binding in a template) can call by
-// method name. Returns true when the component has the method (and ran it).
-//
-//   bool InvokeMethod(const std::string& method) override {
-//     if (method == "OnBtnClose") return OnBtnClose(), true;
-//     return false;
-//   }
-class MethodTarget {
- public:
-  virtual ~MethodTarget() = default;
-  virtual bool InvokeMethod(const std::string& method) = 0;
 };
 
 }  // namespace ui

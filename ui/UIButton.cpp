@@ -1,8 +1,8 @@
 #include "ui/UIButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/templates/Fields.h"
+#include "engine/templates/MethodTarget.h"
 
 namespace ui {
 
@@ -37,20 +37,9 @@ void UIButton::OnClick() {
   // A handler may close the screen that holds this button; stop once it is gone.
   for (const Handler& handler : Handlers()) {
     if (!self) return;
-    if (engine::GameObject* target = handler.target.Get()) InvokeOn(*target, handler.method);
+    if (engine::GameObject* target = handler.target.Get())
+      engine::InvokeOn(*target, handler.method);
   }
-}
-
-bool InvokeOn(engine::GameObject& target, const std::string& method) {
-  const engine::Ref<engine::GameObject> alive(&target);
-  for (engine::Component* component : target.GetComponents<engine::Component>()) {
-    if (auto* receiver = dynamic_cast<MethodTarget*>(component)) {
-      if (receiver->InvokeMethod(method)) return true;
-      if (!alive) return false;
-    }
-  }
-  engine::Log::Error("no method '" + method + "' on '" + target.Path() + "'");
-  return false;
 }
 
 }  // namespace ui

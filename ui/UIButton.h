@@ -11,8 +11,8 @@
 namespace ui {
 
 // A tap target. Tap handlers are bound in the template as pairs of a target object
-// (a path inside the template) and a method name that a MethodTarget component on
-// that object answers; code can also subscribe to OnClicked. A disabled button
+// (a path inside the template) and a method name that an engine::MethodTarget component
+// on that object answers; code can also subscribe to OnClicked. A disabled button
 // ignores taps, while its collider still takes them.
 class UIButton : public engine::Component, public TouchHandler {
  public:
@@ -44,9 +44,5 @@ class UIButton : public engine::Component, public TouchHandler {
   std::vector<std::string> m_Methods;
   engine::Event<> m_OnClicked;
 };
-
-// Calls `method` on the MethodTarget components of `target`; false (and logged) when
-// none has it.
-bool InvokeOn(engine::GameObject& target, const std::string& method);
 
 }  // namespace ui

@@ -5,6 +5,14 @@
 #include "engine/core/Scene.h"
 
 namespace engine {
+namespace {
+
+Task AfterSeconds(double seconds, std::function<void()> action) {
+  co_await WaitSeconds(seconds);
+  action();
+}
+
+}  // namespace
 
 Component::~Component() {
   if (m_GameObject) m_GameObject->GetScene().Tasks().StopAllOf(this);
@@ -33,6 +41,14 @@ void Component::SetEnabled(bool enabled) {
     m_EnabledCalled = false;
     OnDisable();
   }
+}
+
+TaskId Component::RunAfter(double seconds, std::function<void()> action) {
+  if (seconds <= 0) {
+    action();
+    return 0;
+  }
+  return StartTask(AfterSeconds(seconds, std::move(action)));
 }
 
 TaskId Component::StartTask(Task task) {

@@ -38,6 +38,9 @@ class Component : public Object {
   // Starts a frame-driven task; its first step runs inside this call. Returns 0 (and
   // runs nothing) when the object is not active in the hierarchy.
   TaskId StartTask(Task task);
+  // Runs `action` now when `seconds` is not positive; otherwise as a task of this
+  // component once that much frame time has passed (returning the task's id, 0 when run now).
+  TaskId RunAfter(double seconds, std::function<void()> action);
   void StopTask(TaskId id);
   void StopAllTasks();
   bool IsTaskRunning(TaskId id) const;

@@ -87,13 +87,7 @@ void Scene::Deactivate(GameObject* root) {
     GameObject* object = ref.Get();
     if (!object || object->ActiveInHierarchy()) continue;
     for (const Ref<Component>& cref : ComponentRefs(*object)) {
-      Component* c = cref.Get();
-      if (!c) continue;
-      m_Tasks.StopAllOf(c);
-      if (c->m_EnabledCalled) {
-        c->m_EnabledCalled = false;
-        c->OnDisable();
-      }
+      if (Component* c = cref.Get()) RunDisableHooks(*c);
     }
   }
 }
@@ -116,15 +110,22 @@ void Scene::Destroy(Component* component) {
 void Scene::RunDestroyHooks(GameObject* object) {
   for (const auto& child : object->m_Children) RunDestroyHooks(child.get());
   for (const Ref<Component>& cref : ComponentRefs(*object)) {
-    Component* c = cref.Get();
-    if (!c || c->m_Destroyed) continue;
-    c->m_Destroyed = true;
-    m_Tasks.StopAllOf(c);
-    if (c->m_EnabledCalled) {
-      c->m_EnabledCalled = false;
-      c->OnDisable();
-    }
-    if (c->m_Awoken) c->OnDestroy();
+    if (Component* c = cref.Get()) RunDestroyHooks(*c);
+  }
+}
+
+void Scene::RunDestroyHooks(Component& component) {
+  if (component.m_Destroyed) return;
+  component.m_Destroyed = true;
+  RunDisableHooks(component);
+  if (component.m_Awoken) component.OnDestroy();
+}
+
+void Scene::RunDisableHooks(Component& component) {
+  m_Tasks.StopAllOf(&component);
+  if (component.m_EnabledCalled) {
+    component.m_EnabledCalled = false;
+    component.OnDisable();
   }
 }
 
@@ -143,15 +144,7 @@ void Scene::DestroyImmediate(Component* component) {
     return;
   }
   const Ref<Component> ref(component);
-  if (!component->m_Destroyed) {
-    component->m_Destroyed = true;
-    m_Tasks.StopAllOf(component);
-    if (component->m_EnabledCalled) {
-      component->m_EnabledCalled = false;
-      component->OnDisable();
-    }
-    if (component->m_Awoken) component->OnDestroy();
-  }
+  RunDestroyHooks(*component);
   if (!ref) return;
   auto& list = component->gameObject().m_Components;
   std::erase_if(list,

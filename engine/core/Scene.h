@@ -80,9 +80,11 @@ class Scene {
   friend class Component;
 
   void Register(Component* component);
-  void Activate(GameObject* root);    // hooks for a subtree that became active
-  void Deactivate(GameObject* root);  // hooks for a subtree that became inactive
-  void RunDestroyHooks(GameObject* object);
+  void Activate(GameObject* root);             // hooks for a subtree that became active
+  void Deactivate(GameObject* root);           // hooks for a subtree that became inactive
+  void RunDestroyHooks(GameObject* object);    // the subtree's components, children first
+  void RunDestroyHooks(Component& component);  // once: marks it destroyed, then the hooks
+  void RunDisableHooks(Component& component);  // ends its tasks; OnDisable if enabled
   void FlushDestroys();
   std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject* parent);
 

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/media/AnimationEventReceiver.h"
 #include "engine/media/AnimationEventWindow.h"
 #include "engine/media/AnimationPose.h"
 #include "engine/resources/Resources.h"
@@ -188,12 +187,12 @@ void Animation::Send(const std::vector<PassedEvent>& passed) {
     if (!self || !Owns(p.state) || p.state->m_Generation != p.generation) continue;
     bool handled = false;
     std::vector<Ref<Component>> receivers;
-    for (AnimationEventReceiver* r : gameObject().GetComponents<AnimationEventReceiver>()) {
+    for (MethodTarget* r : gameObject().GetComponents<MethodTarget>()) {
       receivers.emplace_back(dynamic_cast<Component*>(r));
     }
     for (const Ref<Component>& ref : receivers) {
-      auto* receiver = dynamic_cast<AnimationEventReceiver*>(ref.Get());
-      if (receiver) handled |= receiver->OnAnimationEvent(p.event->method, p.event->argument);
+      auto* receiver = dynamic_cast<MethodTarget*>(ref.Get());
+      if (receiver) handled |= receiver->InvokeMethod(p.event->method, p.event->argument);
       if (!self) return;
     }
     if (!handled) {

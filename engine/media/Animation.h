@@ -13,9 +13,10 @@ namespace engine {
 // Plays animation clips on its object and the object's children. Each clip has a state
 // (time, speed, weight) found by name or by number. Per frame the playing states move
 // by the frame time times their speed, the pose of all of them is blended by weight and
-// applied, and then the events the states passed are sent to the object's
-// AnimationEventReceiver components. An event handler may stop or play clips; events
-// of a state it stopped or restarted are not sent.
+// applied, and then the events the states passed are sent to the object's MethodTarget
+// components: every one of them is asked, in component order, and an event that none
+// has is logged. An event handler may stop or play clips; events of a state it stopped
+// or restarted are not sent.
 //
 // With playAutomatically, the default clip plays from its start every time the
 // component becomes enabled and active (so on every activation of the object); becoming

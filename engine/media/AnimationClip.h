@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/media/AnimationEventReceiver.h"
+#include "engine/templates/MethodTarget.h"
 #include "engine/util/Enum.h"
 
 namespace engine {
@@ -55,7 +55,7 @@ struct AnimationCurve {
 struct AnimationEvent {
   float time = 0;
   std::string method;
-  AnimationEventArgument argument;
+  MethodArgument argument;
 };
 
 // A clip: curves and events over a length in seconds. Made from JSON:

@@ -36,16 +36,7 @@ void FixedPosition::VisitFields(engine::FieldVisitor& v) {
 
 void FixedPosition::Start() {
   if (!m_IsAutoStart) return;
-  if (m_StartDelay <= 0) {
-    UpdateFixedPosition();
-  } else {
-    StartTask(AdjustAfterDelay());
-  }
-}
-
-engine::Task FixedPosition::AdjustAfterDelay() {
-  co_await engine::WaitSeconds(m_StartDelay);
-  UpdateFixedPosition();
+  RunAfter(m_StartDelay, [this] { UpdateFixedPosition(); });
 }
 
 void FixedPosition::UpdateFixedPosition() {

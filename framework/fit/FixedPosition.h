@@ -30,9 +30,6 @@ class FixedPosition : public SObject {
 
  protected:
   void Start() override;
-
- private:
-  engine::Task AdjustAfterDelay();
 };
 
 }  // namespace Quillmark

@@ -31,16 +31,7 @@ void FixedRatio::VisitFields(engine::FieldVisitor& v) {
 }
 
 void FixedRatio::Start() {
-  if (kSTART_DELAY <= 0) {
-    UpdateFixedRatio();
-  } else {
-    StartTask(AdjustAfterDelay());
-  }
-}
-
-engine::Task FixedRatio::AdjustAfterDelay() {
-  co_await engine::WaitSeconds(kSTART_DELAY);
-  UpdateFixedRatio();
+  RunAfter(kSTART_DELAY, [this] { UpdateFixedRatio(); });
 }
 
 void FixedRatio::UpdateFixedRatio() {

@@ -28,9 +28,6 @@ class FixedRatio : public SObject {
 
  protected:
   void Start() override;
-
- private:
-  engine::Task AdjustAfterDelay();
 };
 
 }  // namespace Quillmark

@@ -19,7 +19,8 @@ void UIPopUpButton::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("m_ButtonSpriteList", m_ButtonSpriteList);
 }
 
-bool UIPopUpButton::InvokeMethod(const std::string& method) {
+bool UIPopUpButton::InvokeMethod(const std::string& method,
+                                 const engine::MethodArgument& /*argument*/) {
   if (method == "OnTouchButton") return OnTouchButton(), true;
   return false;
 }

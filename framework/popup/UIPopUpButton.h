@@ -7,9 +7,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/MethodTarget.h"
 #include "framework/core/SLayer.h"
 #include "framework/popup/UIPopUpSpriteButtonData.h"
-#include "ui/TouchHandler.h"
 #include "ui/UIButton.h"
 #include "ui/UILabel.h"
 #include "ui/UISprite.h"
@@ -17,14 +17,14 @@
 namespace Quillmark {
 
 // A button of the popup: its tap runs the caller's action, then closes the popup.
-class UIPopUpButton : public SLayer, public ui::MethodTarget {
+class UIPopUpButton : public SLayer, public engine::MethodTarget {
   QM_COMPONENT(UIPopUpButton)
 
  public:
   using Action = std::function<void()>;
 
   void VisitFields(engine::FieldVisitor& visitor) override;
-  bool InvokeMethod(const std::string& method) override;
+  bool InvokeMethod(const std::string& method, const engine::MethodArgument& argument) override;
 
   // Places the button and takes the look of the style at the index.
   void UpdateUI(engine::Vec3 position, const std::string& text, int styleIndex, Action callback,

@@ -1,34 +1,15 @@
 #include "framework/resources/AssetBundleSetting.h"
 
-#include <optional>
-
-#include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
+#include "framework/resources/SettingsInstance.h"
 
 namespace Quillmark {
-namespace {
-
-std::optional<AssetBundleSetting>& KeptInstance() {
-  static std::optional<AssetBundleSetting> instance;
-  return instance;
-}
-
-}  // namespace
 
 AssetBundleSetting& AssetBundleSetting::Instance() {
-  std::optional<AssetBundleSetting>& kept = KeptInstance();
-  if (!kept) {
-    kept = engine::Resources::Shared().LoadSettings<AssetBundleSetting>(kRESOURCE_PATH);
-    if (!kept) {
-      engine::Log::Error("AssetBundleSetting: no settings record in the resource folder");
-      kept.emplace();
-    }
-  }
-  return *kept;
+  return SettingsInstance<AssetBundleSetting>::Get();
 }
 
 void AssetBundleSetting::SetInstance(const AssetBundleSetting& setting) {
-  KeptInstance() = setting;
+  SettingsInstance<AssetBundleSetting>::Set(setting);
 }
 
 }  // namespace Quillmark

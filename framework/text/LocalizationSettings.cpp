@@ -1,35 +1,16 @@
 #include "framework/text/LocalizationSettings.h"
 
-#include <optional>
-
-#include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
 #include "framework/resources/PreferenceManager.h"
+#include "framework/resources/SettingsInstance.h"
 
 namespace Quillmark {
-namespace {
-
-std::optional<LocalizationSettings>& KeptInstance() {
-  static std::optional<LocalizationSettings> instance;
-  return instance;
-}
-
-}  // namespace
 
 LocalizationSettings& LocalizationSettings::Instance() {
-  std::optional<LocalizationSettings>& kept = KeptInstance();
-  if (!kept) {
-    kept = engine::Resources::Shared().LoadSettings<LocalizationSettings>(kRESOURCE_PATH);
-    if (!kept) {
-      engine::Log::Error("LocalizationSettings: no settings record in the resource folder");
-      kept.emplace();
-    }
-  }
-  return *kept;
+  return SettingsInstance<LocalizationSettings>::Get();
 }
 
 void LocalizationSettings::SetInstance(const LocalizationSettings& settings) {
-  KeptInstance() = settings;
+  SettingsInstance<LocalizationSettings>::Set(settings);
 }
 
 std::string LocalizationSettings::GetCurrentLanguage() const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/templates/Fields.h"
-#include "ui/UIButton.h"
 
 namespace Quillmark {
 
@@ -13,8 +12,8 @@ void EndAnimation::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("m_CallbackMethods", m_CallbackMethods);
 }
 
-bool EndAnimation::OnAnimationEvent(const std::string& method,
-                                    const engine::AnimationEventArgument& /*argument*/) {
+bool EndAnimation::InvokeMethod(const std::string& method,
+                                const engine::MethodArgument& /*argument*/) {
   if (method == "__END_ANIMATION__") return EndAnimationEvent(), true;
   if (method == "__END_ANIMATION_INACTIVE_") return EndAnimationInactiveEvent(), true;
   return false;
@@ -24,7 +23,7 @@ void EndAnimation::EndAnimationEvent() {
   const size_t count = std::min(m_CallbackTargets.size(), m_CallbackMethods.size());
   for (size_t i = 0; i < count; ++i) {
     if (engine::GameObject* target = m_CallbackTargets[i].Get()) {
-      ui::InvokeOn(*target, m_CallbackMethods[i]);
+      engine::InvokeOn(*target, m_CallbackMethods[i]);
     }
   }
 }

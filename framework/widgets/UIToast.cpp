@@ -13,7 +13,7 @@ void UIToast::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("m_RootOfPanel", m_RootOfPanel);
 }
 
-bool UIToast::InvokeMethod(const std::string& method) {
+bool UIToast::InvokeMethod(const std::string& method, const engine::MethodArgument& /*argument*/) {
   if (method == "EndCallback") return EndCallback(), true;
   return false;
 }
@@ -31,11 +31,7 @@ void UIToast::Show(const std::string& text, Callback callback, float delay) {
     label->SetText(text);
     label->SizeToText();
   }
-  if (delay <= 0) {
-    ShowContent(std::move(callback));
-  } else {
-    StartTask(ShowContentAfter(delay, std::move(callback)));
-  }
+  RunAfter(delay, [this, callback = std::move(callback)] { ShowContent(callback); });
 }
 
 void UIToast::Show(int32_t textCode, bool isLocal, Callback callback, float delay) {
@@ -64,14 +60,9 @@ int UIToast::InnerDepth() const {
   return inner ? inner->Depth() : 0;
 }
 
-void UIToast::ShowContent(Callback callback) {
+void UIToast::ShowContent(const Callback& callback) {
   if (ui::UIPanel* inner = m_RootOfPanel.Get()) inner->gameObject().SetActive(true);
   if (callback) callback();
-}
-
-engine::Task UIToast::ShowContentAfter(float delay, Callback callback) {
-  co_await engine::WaitSeconds(delay);
-  ShowContent(std::move(callback));
 }
 
 }  // namespace Quillmark

@@ -5,10 +5,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Task.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/MethodTarget.h"
 #include "framework/core/SLayer.h"
-#include "ui/TouchHandler.h"
 #include "ui/UILabel.h"
 #include "ui/UIPanel.h"
 #include "ui/UISprite.h"
@@ -17,14 +16,14 @@ namespace Quillmark {
 
 // A short message that shows, plays its template's animation and goes back to its pool
 // when the animation ends. Toasts shown while others are up draw above them.
-class UIToast : public SLayer, public ui::MethodTarget {
+class UIToast : public SLayer, public engine::MethodTarget {
   QM_COMPONENT(UIToast)
 
  public:
   using Callback = std::function<void()>;
 
   void VisitFields(engine::FieldVisitor& visitor) override;
-  bool InvokeMethod(const std::string& method) override;
+  bool InvokeMethod(const std::string& method, const engine::MethodArgument& argument) override;
 
   using SLayer::Show;
   // The content appears after `delay` seconds (at once for 0), then the callback runs.
@@ -43,8 +42,7 @@ class UIToast : public SLayer, public ui::MethodTarget {
   static int ShownCount() { return m_Count; }
 
  private:
-  void ShowContent(Callback callback);
-  engine::Task ShowContentAfter(float delay, Callback callback);
+  void ShowContent(const Callback& callback);
 
   engine::Ref<ui::UILabel> m_LabelText;
   engine::Ref<ui::UISprite> m_SpriteBG;

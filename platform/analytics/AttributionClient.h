@@ -33,7 +33,7 @@ class AttributionClient {
  private:
   mutable std::mutex m_Mutex;
   std::optional<AttributionConfig> m_Config;
-  CallLog m_Log;
+  CallLog<> m_Log;
 };
 
 }  // namespace platform

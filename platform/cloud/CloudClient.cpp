@@ -116,7 +116,7 @@ void CloudClient::CallFunction(const std::string& name, std::optional<CallPayloa
          CallRecord ended = record;
          ended.reply = result.data;
          ended.status = result.status;
-         m_Recorder.Add(std::move(ended));
+         m_Recorder.Record(std::move(ended));
          if (done) done(result);
        });
 }

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/cloud/CallRecorder.h"
+#include "platform/cloud/CallRecord.h"
 #include "platform/cloud/CloudTypes.h"
 #include "platform/cloud/HttpTransport.h"
 #include "platform/cloud/SessionFile.h"
-#include "platform/cloud/WorkerPool.h"
+#include "platform/worker/CallLog.h"
+#include "platform/worker/WorkerPool.h"
 
 namespace platform {
 
@@ -74,7 +75,7 @@ class CloudClient {
     m_OrderedSends.WaitIdle();
   }
 
-  std::vector<CallRecord> Records() const { return m_Recorder.Records(); }
+  std::vector<CallRecord> Records() const { return m_Recorder.Calls(); }
   void ClearRecords() { m_Recorder.Clear(); }
 
  private:
@@ -103,7 +104,7 @@ class CloudClient {
   std::atomic<bool> m_AdGranted{true};
   mutable std::mutex m_SessionMutex;
   Session m_Session;
-  CallRecorder m_Recorder;
+  CallLog<CallRecord> m_Recorder;
   // Last: joined before the members their jobs use go away. Requests nobody awaits (events,
   // topics, sign-out) go one by one in the order sent, so an unsubscribe followed by a
   // subscribe to one topic ends subscribed.

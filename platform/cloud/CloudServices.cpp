@@ -35,7 +35,7 @@ void CloudClient::LogEvent(const std::string& name, const std::vector<EventParam
     sent[param.name] = ToJson(param.value);
   }
   if (!m_AnalyticsGranted.load()) {
-    m_Recorder.Add(
+    m_Recorder.Record(
         {CallRecord::Kind::Analytics, name, std::move(recorded), {}, TaskStatus::Cancelled});
     return;
   }
@@ -57,7 +57,7 @@ void CloudClient::SendAnalytics(CallRecord record, std::string body) {
        [this, record = std::move(record)](const HttpResponse& response) {
          CallRecord ended = record;
          ended.status = ResultOf(response).status;
-         m_Recorder.Add(std::move(ended));
+         m_Recorder.Record(std::move(ended));
        });
 }
 
@@ -76,7 +76,7 @@ void CloudClient::SendTopic(const std::string& action, const std::string& topic)
        [this, record = std::move(record)](const HttpResponse& response) {
          CallRecord ended = record;
          ended.status = ResultOf(response).status;
-         m_Recorder.Add(std::move(ended));
+         m_Recorder.Record(std::move(ended));
        });
 }
 

@@ -12,7 +12,7 @@ void ConsentClient::RequestConsentInfoUpdate(const ConsentRequestParameters& par
   m_Log.Record(parameters.hasDebugSettings ? "RequestConsentInfoUpdate(debug)"
                                            : "RequestConsentInfoUpdate");
   const bool fails = CurrentBehaviour().updateFails;
-  m_Workers.Run([completion = std::move(completion), fails] {
+  m_Workers.Post([completion = std::move(completion), fails] {
     completion(fails ? "consent information unavailable" : "");
   });
 }
@@ -21,7 +21,7 @@ void ConsentClient::LoadAndShowConsentFormIfRequired(Completion completion) {
   m_Log.Record("LoadAndShowConsentFormIfRequired");
   const Behaviour behaviour = CurrentBehaviour();
   const bool fails = behaviour.formRequired && behaviour.formFails;
-  m_Workers.Run([completion = std::move(completion), fails] {
+  m_Workers.Post([completion = std::move(completion), fails] {
     completion(fails ? "consent form failed to load" : "");
   });
 }
@@ -40,7 +40,7 @@ void ConsentClient::SetBehaviour(const Behaviour& behaviour) {
 }
 
 void ConsentClient::ResetForTests() {
-  m_Workers.Drain();
+  m_Workers.WaitIdle();
   m_Log.Clear();
   std::lock_guard lock(m_Mutex);
   m_Behaviour = {};

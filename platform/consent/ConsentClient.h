@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/worker/CallLog.h"
-#include "platform/worker/WorkerThreads.h"
+#include "platform/worker/WorkerPool.h"
 
 namespace platform {
 
@@ -47,15 +47,15 @@ class ConsentClient {
   std::vector<std::string> Calls() const { return m_Log.Calls(); }
   // Waits for pending completions, then clears the log and the behaviour.
   void ResetForTests();
-  void WaitForPending() { m_Workers.Drain(); }
+  void WaitForPending() { m_Workers.WaitIdle(); }
 
  private:
   Behaviour CurrentBehaviour() const;
 
   mutable std::mutex m_Mutex;
   Behaviour m_Behaviour;
-  CallLog m_Log;
-  WorkerThreads m_Workers;
+  CallLog<> m_Log;
+  WorkerPool m_Workers{1};
 };
 
 }  // namespace platform

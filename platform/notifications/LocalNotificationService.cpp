@@ -26,7 +26,7 @@ std::shared_ptr<NotificationPermissionRequest> LocalNotificationService::Request
     std::lock_guard lock(m_Mutex);
     answer = m_Answer;
   }
-  m_Workers.Run([request, answer] { request->Answer(answer); });
+  m_Workers.Post([request, answer] { request->Answer(answer); });
   return request;
 }
 
@@ -36,7 +36,7 @@ void LocalNotificationService::SetPermissionAnswer(NotificationPermission answer
 }
 
 void LocalNotificationService::ResetForTests() {
-  m_Workers.Drain();
+  m_Workers.WaitIdle();
   m_Log.Clear();
   std::lock_guard lock(m_Mutex);
   m_Channel.reset();

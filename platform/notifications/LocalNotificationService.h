@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/worker/CallLog.h"
-#include "platform/worker/WorkerThreads.h"
+#include "platform/worker/WorkerPool.h"
 
 namespace platform {
 
@@ -43,15 +43,15 @@ class LocalNotificationService {
   // What the next permission request answers; tests set it.
   void SetPermissionAnswer(NotificationPermission answer);
   std::vector<std::string> Calls() const { return m_Log.Calls(); }
-  void WaitForPending() { m_Workers.Drain(); }
+  void WaitForPending() { m_Workers.WaitIdle(); }
   void ResetForTests();
 
  private:
   mutable std::mutex m_Mutex;
   std::optional<NotificationChannel> m_Channel;
   NotificationPermission m_Answer = NotificationPermission::Granted;
-  CallLog m_Log;
-  WorkerThreads m_Workers;
+  CallLog<> m_Log;
+  WorkerPool m_Workers{1};
 };
 
 }  // namespace platform

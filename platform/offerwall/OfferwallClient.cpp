@@ -9,7 +9,7 @@ OfferwallClient& OfferwallClient::Shared() {
 
 void OfferwallClient::Connect(std::function<void(bool connected)> onResult) {
   m_Log.Record("Connect");
-  m_Workers.Run([this, onResult = std::move(onResult)] {
+  m_Workers.Post([this, onResult = std::move(onResult)] {
     bool connected = false;
     {
       std::lock_guard lock(m_Mutex);
@@ -36,7 +36,7 @@ void OfferwallClient::SetConnectSucceeds(bool succeeds) {
 }
 
 void OfferwallClient::ResetForTests() {
-  m_Workers.Drain();
+  m_Workers.WaitIdle();
   m_Log.Clear();
   std::lock_guard lock(m_Mutex);
   m_ConnectSucceeds = true;

@@ -9,7 +9,7 @@ LocalPlayer& LocalPlayer::Shared() {
 
 void LocalPlayer::Authenticate(std::function<void(bool)> done) {
   m_Log.Record("Authenticate");
-  m_Workers.Run([this, done = std::move(done)] {
+  m_Workers.Post([this, done = std::move(done)] {
     bool succeeds = false;
     {
       std::lock_guard lock(m_Mutex);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/worker/CallLog.h"
-#include "platform/worker/WorkerThreads.h"
+#include "platform/worker/WorkerPool.h"
 
 namespace platform {
 
@@ -22,15 +22,15 @@ class LocalPlayer {
   // Whether later authentications succeed; tests set it.
   void SetAuthenticateSucceeds(bool succeeds);
   std::vector<std::string> Calls() const { return m_Log.Calls(); }
-  void WaitForPending() { m_Workers.Drain(); }
+  void WaitForPending() { m_Workers.WaitIdle(); }
   void ResetForTests();
 
  private:
   mutable std::mutex m_Mutex;
   bool m_Succeeds = true;
   bool m_Authenticated = false;
-  CallLog m_Log;
-  WorkerThreads m_Workers;
+  CallLog<> m_Log;
+  WorkerPool m_Workers{1};
 };
 
 }  // namespace platform

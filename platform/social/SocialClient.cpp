@@ -9,7 +9,7 @@ SocialClient& SocialClient::Shared() {
 
 void SocialClient::Init(std::function<void()> onInitComplete) {
   m_Log.Record("Init");
-  m_Workers.Run([this, onInitComplete = std::move(onInitComplete)] {
+  m_Workers.Post([this, onInitComplete = std::move(onInitComplete)] {
     {
       std::lock_guard lock(m_Mutex);
       m_Initialized = m_StartSucceeds;
@@ -40,7 +40,7 @@ void SocialClient::SetStartSucceeds(bool succeeds) {
 }
 
 void SocialClient::ResetForTests() {
-  m_Workers.Drain();
+  m_Workers.WaitIdle();
   m_Log.Clear();
   std::lock_guard lock(m_Mutex);
   m_StartSucceeds = true;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/worker/CallLog.h"
-#include "platform/worker/WorkerThreads.h"
+#include "platform/worker/WorkerPool.h"
 
 namespace platform {
 
@@ -24,7 +24,7 @@ class SocialClient {
   // Whether the next start succeeds; tests set it.
   void SetStartSucceeds(bool succeeds);
   std::vector<std::string> Calls() const { return m_Log.Calls(); }
-  void WaitForPending() { m_Workers.Drain(); }
+  void WaitForPending() { m_Workers.WaitIdle(); }
   void ResetForTests();
 
  private:
@@ -32,8 +32,8 @@ class SocialClient {
   bool m_StartSucceeds = true;
   bool m_Initialized = false;
   bool m_Activated = false;
-  CallLog m_Log;
-  WorkerThreads m_Workers;
+  CallLog<> m_Log;
+  WorkerPool m_Workers{1};
 };
 
 }  // namespace platform

@@ -7,14 +7,15 @@
 
 namespace platform {
 
-// The calls a stand-in client received, in order, for tests to read. Any thread.
+// The calls a stand-in client received (or ended), in order, for tests to read. Any thread.
+template <typename Call = std::string>
 class CallLog {
  public:
-  void Record(std::string call) {
+  void Record(Call call) {
     std::lock_guard lock(m_Mutex);
     m_Calls.push_back(std::move(call));
   }
-  std::vector<std::string> Calls() const {
+  std::vector<Call> Calls() const {
     std::lock_guard lock(m_Mutex);
     return m_Calls;
   }
@@ -25,7 +26,7 @@ class CallLog {
 
  private:
   mutable std::mutex m_Mutex;
-  std::vector<std::string> m_Calls;
+  std::vector<Call> m_Calls;
 };
 
 }  // namespace platform

@@ -24,7 +24,8 @@ void UISelectSlot::VisitFields(engine::FieldVisitor& v) {
   v.Field("kLABEL_WIDTH", kLABEL_WIDTH);
 }
 
-bool UISelectSlot::InvokeMethod(const std::string& method) {
+bool UISelectSlot::InvokeMethod(const std::string& method,
+                                const engine::MethodArgument& /*argument*/) {
   if (method != "OnTouch") return false;
   OnTouch();
   return true;

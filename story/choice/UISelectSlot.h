@@ -4,17 +4,17 @@
 
 #include "engine/core/Ref.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/MethodTarget.h"
 #include "story/choice/UIBaseSelectSlot.h"
-#include "ui/TouchHandler.h"
 
 // The game's option button: the caption is the line of the option's caption row; price,
 // item and advert marks stay hidden.
-class UISelectSlot : public Quillmark::UIBaseSelectSlot, public ui::MethodTarget {
+class UISelectSlot : public Quillmark::UIBaseSelectSlot, public engine::MethodTarget {
   QM_COMPONENT(UISelectSlot)
 
  public:
   void VisitFields(engine::FieldVisitor& v) override;
-  bool InvokeMethod(const std::string& method) override;
+  bool InvokeMethod(const std::string& method, const engine::MethodArgument& argument) override;
 
   void DisposeObject() override;
   void UpdateUI(const VNSelectData& data) override;

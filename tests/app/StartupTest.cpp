@@ -24,8 +24,8 @@
 #include "platform/offerwall/OfferwallClient.h"
 #include "platform/social/SocialClient.h"
 #include "server/EmbeddedBackend.h"
-#include "tests/engine/TempFolder.h"
 #include "tests/services/ServiceFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/bundle/BundleManifest.h"
 #include "engine/bundle/LoadedBundle.h"
 #include "engine/json/Json.h"
-#include "tests/bundle/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tools/bundle_builder/BundleBuilder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/bundle/BundleCache.h"
 #include "engine/bundle/BundleManifest.h"
 #include "engine/io/Files.h"
-#include "tests/bundle/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

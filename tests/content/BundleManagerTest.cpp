@@ -4,9 +4,9 @@
 #include "content/packet/PacketManager.h"
 #include "engine/bundle/BundleCache.h"
 #include "engine/io/Files.h"
-#include "tests/bundle/TempFolder.h"
 #include "tests/content/FrameLoop.h"
 #include "tests/content/LoopbackContentServer.h"
+#include "tests/support/TempFolder.h"
 #include "tools/bundle_builder/BundleBuilder.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "content/packet/BytesPacket.h"
 #include "content/packet/PacketManager.h"
-#include "tests/bundle/TempFolder.h"
 #include "tests/content/FrameLoop.h"
 #include "tests/content/LoopbackContentServer.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -15,17 +15,13 @@ class DeviceTest : public ::testing::Test {
   void SetUp() override {
     Device::Reset();
     Device::SetOpenUrlHook([this](const std::string& url) { opened.push_back(url); });
-    m_PreviousSink = engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
   }
-  void TearDown() override {
-    Device::Reset();
-    engine::Log::SetSink(m_PreviousSink);
-  }
+  void TearDown() override { Device::Reset(); }
 
   std::vector<std::string> opened;
 
  private:
-  engine::Log::Sink m_PreviousSink;
+  test::LogCapture m_Log;  // keeps the expected refusals out of the output
 };
 
 TEST_F(DeviceTest, FactsHaveDefaultsAndCanBeSet) {

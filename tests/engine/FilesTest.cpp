@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "engine/core/Log.h"
 #include "engine/io/Files.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -15,20 +15,15 @@ class FilesTest : public ::testing::Test {
   void SetUp() override {
     m_Previous = Files::DataFolder();
     Files::SetDataFolder(m_Folder.Path() / "data");
-    m_PreviousSink = engine::Log::SetSink(
-        [this](engine::Log::Level, std::string_view text) { logged.emplace_back(text); });
   }
-  void TearDown() override {
-    Files::SetDataFolder(m_Previous);
-    engine::Log::SetSink(m_PreviousSink);
-  }
+  void TearDown() override { Files::SetDataFolder(m_Previous); }
 
   test::TempFolder m_Folder;
-  std::vector<std::string> logged;
+  test::LogCapture m_Log;
+  std::vector<std::string>& logged = m_Log.Messages();
 
  private:
   std::filesystem::path m_Previous;
-  engine::Log::Sink m_PreviousSink;
 };
 
 TEST_F(FilesTest, WritesAndReadsTextAndBytes) {

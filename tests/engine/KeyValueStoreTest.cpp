@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/store/KeyValueStore.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -68,10 +68,9 @@ TEST(KeyValueStoreTest, ValuesSurviveClosingAndReopening) {
 TEST(KeyValueStoreTest, AFileThatIsNotAStoreIsRefused) {
   test::TempFolder folder;
   std::ofstream(folder.Path() / "bad.sqlite") << "this is not a database file at all, not at all";
-  auto previous = engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
+  const test::LogCapture quiet;
   EXPECT_EQ(KeyValueStore::Open(folder.Path() / "bad.sqlite"), nullptr);
   EXPECT_EQ(KeyValueStore::Open(folder.Path() / "no-folder" / "x.sqlite"), nullptr);
-  engine::Log::SetSink(previous);
 }
 
 TEST(KeyValueStoreTest, SharedStoreOpensInTheDataFolder) {

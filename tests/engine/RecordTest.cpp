@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/json/Record.h"
 #include "engine/util/Enum.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -44,16 +44,8 @@ struct SampleData {
 // Catches the warnings a reader logs.
 class RecordTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_Previous = engine::Log::SetSink(
-        [this](engine::Log::Level, std::string_view text) { logged.emplace_back(text); });
-  }
-  void TearDown() override { engine::Log::SetSink(m_Previous); }
-
-  std::vector<std::string> logged;
-
- private:
-  engine::Log::Sink m_Previous;
+  test::LogCapture m_Log;
+  std::vector<std::string>& logged = m_Log.Messages();
 };
 
 SampleData Read(const char* text) {

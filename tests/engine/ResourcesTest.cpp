@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "engine/core/Log.h"
 #include "engine/resources/ResourceFolder.h"
 #include "engine/resources/Resources.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -32,9 +32,7 @@ class ResourcesTest : public ::testing::Test {
     Write("Mixed/Icon.png", "png");
     Write("Mixed/Icon.json", "{}");
     std::ofstream(m_Temp.Path() / "secret.txt") << "outside";
-    m_PreviousSink = engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
   }
-  void TearDown() override { engine::Log::SetSink(m_PreviousSink); }
 
   void Write(const std::string& entry, const std::string& content) {
     std::filesystem::create_directories((root / entry).parent_path());
@@ -45,7 +43,7 @@ class ResourcesTest : public ::testing::Test {
 
  private:
   test::TempFolder m_Temp;
-  engine::Log::Sink m_PreviousSink;
+  test::LogCapture m_Log;  // keeps the expected complaints out of the output
 };
 
 TEST_F(ResourcesTest, FolderLookupFindsPathsWithOrWithoutExtension) {

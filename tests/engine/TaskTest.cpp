@@ -65,6 +65,19 @@ TEST_F(TaskTest, FirstStepRunsInsideStartAndWaitsFollowFrameTime) {
   EXPECT_EQ(h.scene().Tasks().Count(), 0u);
 }
 
+TEST_F(TaskTest, RunAfterRunsAtOnceWithoutADelayElseOnceItsFrameTimeHasPassed) {
+  EXPECT_EQ(runner->RunAfter(0, [this] { runner->log.push_back("now"); }), 0u);
+  EXPECT_EQ(runner->log, (std::vector<std::string>{"now"}));
+
+  const engine::TaskId id = runner->RunAfter(0.5, [this] { runner->log.push_back("later"); });
+  EXPECT_TRUE(runner->IsTaskRunning(id));
+  h.Step(1, 0.25f);
+  EXPECT_EQ(runner->log.size(), 1u);
+  h.Step(1, 0.25f);
+  EXPECT_EQ(runner->log.back(), "later");
+  EXPECT_FALSE(runner->IsTaskRunning(id));
+}
+
 TEST_F(TaskTest, SubTasksRunToTheirEndBeforeTheParentGoesOn) {
   runner->StartTask(runner->Parent());
   EXPECT_EQ(runner->log, (std::vector<std::string>{"imm", "after-imm", "child-start"}));

@@ -3,14 +3,14 @@
 #include <fstream>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/ResourceFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "engine/templates/Templates.h"
-#include "tests/engine/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -74,14 +74,9 @@ class TemplatesTest : public ::testing::Test {
     Write("Prefabs/Common/Button.json", kButton);
     Write("Prefabs/Loop.json", R"({"name": "Loop", "children": [{"template": "Prefabs/Loop"}]})");
     Reindex();
-    m_PreviousSink = engine::Log::SetSink(
-        [this](engine::Log::Level, std::string_view text) { logged.emplace_back(text); });
     root = scene.CreateObject("UIRoot");
   }
-  void TearDown() override {
-    engine::Log::SetSink(m_PreviousSink);
-    engine::Resources::SetShared(nullptr);
-  }
+  void TearDown() override { engine::Resources::SetShared(nullptr); }
 
   // The resource folder is indexed when made, so files written later need a new one.
   void Reindex() {
@@ -102,11 +97,11 @@ class TemplatesTest : public ::testing::Test {
 
   engine::Scene scene;
   engine::GameObject* root = nullptr;
-  std::vector<std::string> logged;
+  test::LogCapture m_Log;
+  std::vector<std::string>& logged = m_Log.Messages();
 
  private:
   test::TempFolder m_Temp;
-  engine::Log::Sink m_PreviousSink;
 };
 
 TEST_F(TemplatesTest, FieldsAndReferencesAreSetBeforeHooksRun) {

@@ -6,8 +6,8 @@
 #include "engine/resources/ResourceFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/util/Enum.h"
-#include "tests/engine/TempFolder.h"
 #include "tests/framework/WidgetFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/media/ColorAnimatable.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
 using engine::Animation;
 using engine::AnimationClip;
-using engine::AnimationEventArgument;
 using engine::GameObject;
+using engine::MethodArgument;
 
 std::shared_ptr<AnimationClip> Clip(const std::string& json, const std::string& name = "Clip") {
   std::string error;
@@ -26,12 +26,12 @@ std::shared_ptr<AnimationClip> Clip(const std::string& json, const std::string& 
 }
 
 // Records every animation event it receives, with the animation's state at that moment.
-class EventLog : public engine::Component, public engine::AnimationEventReceiver {
+class EventLog : public engine::Component, public engine::MethodTarget {
  public:
   std::vector<std::string> calls;
   std::function<void(const std::string&)> onCall;
 
-  bool OnAnimationEvent(const std::string& method, const AnimationEventArgument& arg) override {
+  bool InvokeMethod(const std::string& method, const MethodArgument& arg) override {
     if (method == "Unknown") return false;
     std::string call = method;
     if (std::holds_alternative<int32_t>(arg.value)) call += "(" + std::to_string(arg.Int()) + ")";
@@ -238,14 +238,12 @@ TEST_F(AnimationTest, ActiveAlphaColourAndTransformCurvesReachTheirTargets) {
 }
 
 TEST_F(AnimationTest, EventWithoutReceiverIsLogged) {
-  std::vector<std::string> warnings;
-  auto previous = engine::Log::SetSink(
-      [&](engine::Log::Level, std::string_view text) { warnings.emplace_back(text); });
+  test::LogCapture log;
+  const std::vector<std::string>& warnings = log.Messages();
   animation->AddClip(
       Clip(R"({ "length": 1, "events": [ { "time": 0.5, "function": "Unknown" } ] })"), "Clip");
   animation->Play("Clip");
   harness.Step(1, 1.0f);
-  engine::Log::SetSink(previous);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("\"Unknown\" of clip Clip has no receiver"), std::string::npos);
 }

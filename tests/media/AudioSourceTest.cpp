@@ -6,6 +6,7 @@
 #include "engine/media/RecordingAudioBackend.h"
 #include "tests/media/MediaFiles.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST_F(AudioSourceTest, PlayOnAwakeAndStopWhenDeactivated) {
 }
 
 TEST_F(AudioSourceTest, ClipsAreNamedByBaseNameAndBadDataGivesNone) {
-  media_test::TempFolder folder;
+  test::TempFolder folder;
   media_test::WriteBytes(folder.Path() / "TOAST.wav", media_test::ToneWav(0.1));
   media_test::WriteBytes(folder.Path() / "Broken.ogg", {1, 2, 3});
   auto clip = AudioClip::LoadFile(folder.Path() / "TOAST.wav");

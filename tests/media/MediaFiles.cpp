@@ -6,7 +6,6 @@
 #include <functional>
 #include <iterator>
 #include <numbers>
-#include <random>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -82,17 +81,6 @@ class StreamWriter {
 };
 
 }  // namespace
-
-TempFolder::TempFolder() {
-  std::random_device random;
-  m_Path = std::filesystem::temp_directory_path() / ("media_test_" + std::to_string(random()));
-  std::filesystem::create_directories(m_Path);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(m_Path, ignored);
-}
 
 std::vector<uint8_t> ToneWav(double seconds, double frequency, int sampleRate) {
   const auto samples = static_cast<uint32_t>(seconds * sampleRate);

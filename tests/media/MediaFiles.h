@@ -7,17 +7,6 @@
 
 namespace media_test {
 
-// A folder under the system's temporary folder, removed with the object.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  const std::filesystem::path& Path() const { return m_Path; }
-
- private:
-  std::filesystem::path m_Path;
-};
-
 // A mono 16-bit PCM WAV of a sine tone.
 std::vector<uint8_t> ToneWav(double seconds, double frequency = 440, int sampleRate = 22050);
 

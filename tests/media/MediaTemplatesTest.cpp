@@ -14,6 +14,7 @@
 #include "engine/templates/Templates.h"
 #include "tests/media/MediaFiles.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ class MediaTemplatesTest : public ::testing::Test {
     engine::AudioBackend::SetCurrent(nullptr);
   }
 
-  media_test::TempFolder folder;
+  test::TempFolder folder;
   std::shared_ptr<engine::RecordingAudioBackend> backend =
       std::make_shared<engine::RecordingAudioBackend>();
   test::Harness harness;

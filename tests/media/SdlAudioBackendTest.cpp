@@ -5,6 +5,7 @@
 #include "engine/media/AudioClip.h"
 #include "engine/media/RecordingAudioBackend.h"
 #include "tests/media/MediaFiles.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class SdlAudioBackendTest : public ::testing::Test {
   }
 
   std::shared_ptr<SdlAudioBackend> backend;
-  media_test::TempFolder folder;
+  test::TempFolder folder;
 };
 
 TEST_F(SdlAudioBackendTest, DecodesWavAndOggAndRefusesOtherBytes) {

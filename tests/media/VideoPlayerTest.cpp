@@ -6,6 +6,7 @@
 #include "engine/media/VideoDecoder.h"
 #include "tests/media/MediaFiles.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class VideoPlayerTest : public ::testing::Test {
     return player;
   }
 
-  media_test::TempFolder folder;
+  test::TempFolder folder;
   std::filesystem::path file = folder.Path() / "Cut.mp4";
   test::Harness harness;
   int endCount = 0;

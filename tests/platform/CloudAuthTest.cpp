@@ -1,8 +1,7 @@
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "tests/platform/CloudFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -111,8 +110,8 @@ TEST_F(CloudAuthTest, ReloadFailsWithoutAUserAndSignsOutASessionTheBackendForgot
 }
 
 TEST_F(CloudAuthTest, ASessionFileKeepsTheAccountForTheNextRun) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("shelter-session-" + std::to_string(getpid()) + ".json");
+  const test::TempFolder folder;
+  const auto path = folder.Path() / "session.json";
   CloudSettings settings = ClientSettings();
   settings.sessionFile = path.string();
   std::string userId;

@@ -8,7 +8,7 @@
 
 #include "server/Backend.h"
 #include "server/EmbeddedBackend.h"
-#include "tests/server/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace server {
 
@@ -40,7 +40,7 @@ class BackendFixture : public ::testing::Test {
   Json SetUserData(const Account& account, const std::string& packet);
   std::string GoogleCredential(const std::string& subject) const;
 
-  TempFolder m_Temp;
+  test::TempFolder m_Temp;
   EmbeddedBackend m_Backend;
   std::unique_ptr<httplib::Client> m_Client;
 };

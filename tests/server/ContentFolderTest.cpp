@@ -4,13 +4,13 @@
 
 #include <fstream>
 
-#include "tests/server/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace server {
 namespace {
 
 TEST(ContentFolderTest, ResolvesFilesInsideTheFolderOnly) {
-  TempFolder temp;
+  test::TempFolder temp;
   const auto root = temp.Path() / "content";
   std::filesystem::create_directories(root / "AOS/1");
   std::ofstream(root / "AOS/1/BundleData.json") << "{}";

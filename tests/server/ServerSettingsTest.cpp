@@ -4,13 +4,13 @@
 
 #include <fstream>
 
-#include "tests/server/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace server {
 namespace {
 
 TEST(ServerSettingsTest, ReadsEveryFlag) {
-  TempFolder temp;
+  test::TempFolder temp;
   const auto secrets = (temp.Path() / "secrets.json").string();
   std::ofstream(secrets) << R"({"ADMIN_KEY":"k","PROVIDERS":{"Google":"g","Apple":"a"}})";
   const char* argv[] = {"shelter-server", "--database", "db.sqlite", "--server-data",

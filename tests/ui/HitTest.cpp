@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/templates/MethodTarget.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/UIButton.h"
 #include "ui/UITexture.h"
@@ -15,10 +16,11 @@ class PressRecorder : public engine::Component, public ui::TouchHandler {
   void OnClick() override { events.push_back("click"); }
 };
 
-class MethodRecorder : public engine::Component, public ui::MethodTarget {
+class MethodRecorder : public engine::Component, public engine::MethodTarget {
  public:
   std::vector<std::string> calls;
-  bool InvokeMethod(const std::string& method) override {
+  bool InvokeMethod(const std::string& method,
+                    const engine::MethodArgument& /*argument*/) override {
     if (method != "OnBtnOk") return false;
     calls.push_back(method);
     return true;

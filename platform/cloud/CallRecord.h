@@ -1,8 +1,6 @@
 #pragma once
 
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "platform/cloud/CloudTypes.h"
 
@@ -17,26 +15,6 @@ struct CallRecord {
   CallPayload payload;  // the texts sent
   std::string reply;    // the answer's data
   TaskStatus status = TaskStatus::Completed;
-};
-
-class CallRecorder {
- public:
-  void Add(CallRecord record) {
-    std::lock_guard lock(m_Mutex);
-    m_Records.push_back(std::move(record));
-  }
-  std::vector<CallRecord> Records() const {
-    std::lock_guard lock(m_Mutex);
-    return m_Records;
-  }
-  void Clear() {
-    std::lock_guard lock(m_Mutex);
-    m_Records.clear();
-  }
-
- private:
-  mutable std::mutex m_Mutex;
-  std::vector<CallRecord> m_Records;
 };
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/cloud/WorkerPool.h"
+#include "platform/worker/WorkerPool.h"
 
 namespace platform {
 

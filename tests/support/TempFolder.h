@@ -1,17 +1,24 @@
 #pragma once
 
-#include <cstdlib>
+#include <stdlib.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace test {
 
-// A fresh folder under the system temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder, removed with everything in it.
+// Header-only, so test programs that do not link the harness can use it too.
 class TempFolder {
  public:
   TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "shelter-test-XXXXXX").string();
-    m_Path = ::mkdtemp(pattern.data());
+    if (!::mkdtemp(pattern.data())) {
+      throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+    }
+    m_Path = pattern;
   }
   ~TempFolder() {
     std::error_code ignored;
