@@ -1,12 +1,12 @@
 #include "services/analytics/AdjustManager.h"
 
 #include "services/analytics/AdjustSetting.h"
-#include "services/core/SettingsRecord.h"
+#include "framework/resources/SettingsInstance.h"
 
 namespace Quillmark {
 
 const AdjustSetting& AdjustSetting::Instance() {
-  return LoadSettingsRecord<AdjustSetting>(kRESOURCE_PATH);
+  return SettingsInstance<AdjustSetting>::Get();
 }
 
 void AdjustManager::Initialization() {

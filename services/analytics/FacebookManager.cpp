@@ -4,13 +4,13 @@
 
 #include "platform/social/SocialClient.h"
 #include "services/analytics/FacebookSetting.h"
-#include "services/core/SettingsRecord.h"
+#include "framework/resources/SettingsInstance.h"
 #include "services/core/WorkerResult.h"
 
 namespace Quillmark {
 
 const FacebookSetting& FacebookSetting::Instance() {
-  return LoadSettingsRecord<FacebookSetting>(kRESOURCE_PATH);
+  return SettingsInstance<FacebookSetting>::Get();
 }
 
 void FacebookManager::Initialization(const std::string& appId) {

@@ -1,12 +1,12 @@
 #include "services/firebase/FirebaseManager.h"
 
-#include "services/core/SettingsRecord.h"
+#include "framework/resources/SettingsInstance.h"
 #include "services/firebase/FirebaseSetting.h"
 
 namespace Quillmark {
 
 const FirebaseSetting& FirebaseSetting::Instance() {
-  return LoadSettingsRecord<FirebaseSetting>(kRESOURCE_PATH);
+  return SettingsInstance<FirebaseSetting>::Get();
 }
 
 void FirebaseManager::CheckAndFixDependenciesAsync(std::function<void(bool)> callback) {

@@ -1,11 +1,11 @@
 #include "services/offerwall/TapjoySetting.h"
 
-#include "services/core/SettingsRecord.h"
+#include "framework/resources/SettingsInstance.h"
 
 namespace Quillmark {
 
 const TapjoySetting& TapjoySetting::Instance() {
-  return LoadSettingsRecord<TapjoySetting>(kRESOURCE_PATH);
+  return SettingsInstance<TapjoySetting>::Get();
 }
 
 }  // namespace Quillmark
