@@ -78,6 +78,9 @@ class FirebaseManager : public SingletonGameObject<FirebaseManager> {
 
   void Answer(bool available);
 
+  using SignInSteps = engine::Task (FirebaseManager::*)(AuthCallback);
+  // Answers Success when the account still signed in reloads, else runs the sign-in steps.
+  engine::Task ReloadOrSignIn(AuthCallback callback, SignInSteps signIn);
   engine::Task GuestSignIn(AuthCallback callback);
   engine::Task GoogleSignIn(AuthCallback callback);
   engine::Task FacebookSignIn(AuthCallback callback);

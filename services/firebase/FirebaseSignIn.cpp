@@ -6,15 +6,15 @@
 namespace Quillmark {
 
 void FirebaseManager::SignInGuest(AuthCallback callback) {
-  StartTask(GuestSignIn(std::move(callback)));
+  StartTask(ReloadOrSignIn(std::move(callback), &FirebaseManager::GuestSignIn));
 }
 
 void FirebaseManager::SignInWithGoogle(AuthCallback callback) {
-  StartTask(GoogleSignIn(std::move(callback)));
+  StartTask(ReloadOrSignIn(std::move(callback), &FirebaseManager::GoogleSignIn));
 }
 
 void FirebaseManager::SignInWithFacebook(AuthCallback callback) {
-  StartTask(FacebookSignIn(std::move(callback)));
+  StartTask(ReloadOrSignIn(std::move(callback), &FirebaseManager::FacebookSignIn));
 }
 
 void FirebaseManager::SignInWithGameCenter(AuthCallback callback) {
@@ -25,7 +25,7 @@ void FirebaseManager::SignInWithApple(AuthCallback callback) {
   AnswerAuth(callback, kAUTH_STATE::Failure);
 }
 
-engine::Task FirebaseManager::GuestSignIn(AuthCallback callback) {
+engine::Task FirebaseManager::ReloadOrSignIn(AuthCallback callback, SignInSteps signIn) {
   bool reloaded = false;
   engine::Task reloadUser = ReloadUser(reloaded);
   co_await reloadUser;
@@ -33,6 +33,11 @@ engine::Task FirebaseManager::GuestSignIn(AuthCallback callback) {
     AnswerAuth(callback, kAUTH_STATE::Success);
     co_return;
   }
+  engine::Task steps = (this->*signIn)(std::move(callback));
+  co_await steps;
+}
+
+engine::Task FirebaseManager::GuestSignIn(AuthCallback callback) {
   ExecuteConnectedDBCallback(true);
   platform::TaskResult result;
   const AuthStart signIn = [](platform::CloudClient& auth, platform::TaskContinuation done) {
@@ -46,13 +51,6 @@ engine::Task FirebaseManager::GuestSignIn(AuthCallback callback) {
 }
 
 engine::Task FirebaseManager::GoogleSignIn(AuthCallback callback) {
-  bool reloaded = false;
-  engine::Task reloadUser = ReloadUser(reloaded);
-  co_await reloadUser;
-  if (reloaded) {
-    AnswerAuth(callback, kAUTH_STATE::Success);
-    co_return;
-  }
   ExecuteConnectedDBCallback(true);
   bool authenticated = false;
   engine::Task authenticateLocalPlayer = AuthenticateLocalPlayer(authenticated);
@@ -75,13 +73,6 @@ engine::Task FirebaseManager::GoogleSignIn(AuthCallback callback) {
 }
 
 engine::Task FirebaseManager::FacebookSignIn(AuthCallback callback) {
-  bool reloaded = false;
-  engine::Task reloadUser = ReloadUser(reloaded);
-  co_await reloadUser;
-  if (reloaded) {
-    AnswerAuth(callback, kAUTH_STATE::Success);
-    co_return;
-  }
   ExecuteConnectedDBCallback(true);
   std::string token;
   engine::Task requestFacebookToken = RequestFacebookToken(token);
