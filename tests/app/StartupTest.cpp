@@ -137,8 +137,13 @@ TEST_F(StartupTest, TheLogoOpensOnSuccessAndItsCloseStartsTheLateServicesThenThe
   Screens()->Pop<UILogo>();
   EXPECT_FALSE(platform::OfferwallClient::Shared().Calls().empty());
   EXPECT_TRUE(platform::AttributionClient::Shared().IsStarted());
-  EXPECT_EQ(platform::SocialClient::Shared().Calls(), std::vector<std::string>{"Init"});
+  ASSERT_FALSE(platform::SocialClient::Shared().Calls().empty());
+  EXPECT_EQ(platform::SocialClient::Shared().Calls().front(), "Init");
   EXPECT_TRUE(Screens()->HasKey<UITitle>());
+  // The client starts on a worker thread; the app is activated once it has started.
+  StepUntil([] { return platform::SocialClient::Shared().IsActivated(); });
+  EXPECT_EQ(platform::SocialClient::Shared().Calls(),
+            (std::vector<std::string>{"Init", "ActivateApp"}));
 }
 
 }  // namespace
