@@ -1,5 +1,7 @@
 #include "platform/consent/ConsentClient.h"
 
+#include <utility>
+
 namespace platform {
 
 ConsentClient& ConsentClient::Shared() {
@@ -11,10 +13,25 @@ void ConsentClient::RequestConsentInfoUpdate(const ConsentRequestParameters& par
                                              Completion completion) {
   m_Log.Record(parameters.hasDebugSettings ? "RequestConsentInfoUpdate(debug)"
                                            : "RequestConsentInfoUpdate");
-  const bool fails = CurrentBehaviour().updateFails;
-  m_Workers.Post([completion = std::move(completion), fails] {
+  const Behaviour behaviour = CurrentBehaviour();
+  auto complete = [completion = std::move(completion), fails = behaviour.updateFails] {
     completion(fails ? "consent information unavailable" : "");
-  });
+  };
+  if (behaviour.holdUpdate) {
+    std::lock_guard lock(m_Mutex);
+    m_HeldUpdate = std::move(complete);
+    return;
+  }
+  m_Workers.Post(std::move(complete));
+}
+
+void ConsentClient::CompleteHeldUpdate() {
+  std::function<void()> held;
+  {
+    std::lock_guard lock(m_Mutex);
+    held = std::exchange(m_HeldUpdate, {});
+  }
+  if (held) m_Workers.Post(std::move(held));
 }
 
 void ConsentClient::LoadAndShowConsentFormIfRequired(Completion completion) {
@@ -44,6 +61,7 @@ void ConsentClient::ResetForTests() {
   m_Log.Clear();
   std::lock_guard lock(m_Mutex);
   m_Behaviour = {};
+  m_HeldUpdate = {};
 }
 
 ConsentClient::Behaviour ConsentClient::CurrentBehaviour() const {

@@ -33,6 +33,7 @@ class ConsentClient {
     bool formRequired = false;
     bool formFails = false;
     bool canRequestAds = true;  // the answer after the form (or without one)
+    bool holdUpdate = false;    // the update completes only on CompleteHeldUpdate()
   };
 
   static ConsentClient& Shared();
@@ -44,6 +45,8 @@ class ConsentClient {
   void Reset();
 
   void SetBehaviour(const Behaviour& behaviour);
+  // Completes an update held by Behaviour::holdUpdate (on the worker, as usual).
+  void CompleteHeldUpdate();
   std::vector<std::string> Calls() const { return m_Log.Calls(); }
   // Waits for pending completions, then clears the log and the behaviour.
   void ResetForTests();
@@ -54,6 +57,7 @@ class ConsentClient {
 
   mutable std::mutex m_Mutex;
   Behaviour m_Behaviour;
+  std::function<void()> m_HeldUpdate;
   CallLog<> m_Log;
   WorkerPool m_Workers{1};
 };

@@ -92,6 +92,9 @@ class StartupTest : public test::ServiceTest {
 };
 
 TEST_F(StartupTest, TheFrameworkIsReadyBeforeConsentIsSettled) {
+  platform::ConsentClient::Behaviour unsettled;
+  unsettled.holdUpdate = true;
+  platform::ConsentClient::Shared().SetBehaviour(unsettled);
   BuildStartupScene(harness.scene());
   EXPECT_EQ(PopupManager::Instance()->GetBtnConfirmTextCode(), 1501);
   EXPECT_EQ(PopupManager::Instance()->GetBtnCancelTextCode(), 1500);
