@@ -92,8 +92,9 @@ TEST_F(StartServicesTest, NotificationsSetUpTheChannelAndAskForThePermission) {
     EXPECT_EQ(channel->id, "default");
     EXPECT_EQ(channel->name, "Notifications");
     EXPECT_EQ(channel->description, "Main notifications");
+    // The answer comes from a worker thread and is taken up on the main thread, at the
+    // latest in the next frame (at once when the worker was quicker than the request).
     service.WaitForPending();
-    EXPECT_FALSE(MobileNotificationManager::Instance()->IsEnabledNotification());
     fresh.Step();
     EXPECT_EQ(MobileNotificationManager::Instance()->IsEnabledNotification(), c.enabled);
   }
