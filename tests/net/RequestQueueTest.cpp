@@ -44,7 +44,9 @@ TEST_F(RequestQueueTest, ChangesAreSentOneAfterTheOtherBehindTheBusyOverlay) {
   EXPECT_FALSE(IsBusyShown()) << "the queue starts on the next frame";
   harness.Step(1, kFRAME);
   EXPECT_TRUE(IsBusyShown());
-  EXPECT_TRUE(network->IsRequest());
+  // The first change has started: it is under way, or its reply came back so quickly that
+  // it is already done (the worker may beat the main thread to the wait).
+  EXPECT_TRUE(network->IsRequest() || callbacks == std::vector<std::string>{"first"});
   StepUntilIdle();
 
   EXPECT_EQ(callbacks, (std::vector<std::string>{"first", "second"}));
