@@ -1,6 +1,13 @@
 # Shared helpers: every folder globs its own sources so that adding a file never
 # means editing a list in another folder.
 
+# A compiler cache where one is installed: several checkouts of the tree then share objects.
+find_program(QM_CCACHE ccache)
+if(QM_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${QM_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${QM_CCACHE})
+endif()
+
 if(QM_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
