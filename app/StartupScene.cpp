@@ -11,6 +11,8 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "framework/core/RegisterFrameworkComponents.h"
 #include "framework/core/kTAG.h"
+#include "screens/RegisterScreenComponents.h"
+#include "story/RegisterStoryComponents.h"
 #include "ui/RegisterUiComponents.h"
 #include "ui/UICamera.h"
 
@@ -34,6 +36,8 @@ void RegisterGameComponents() {
   ui::RegisterUiComponents();
   engine::RegisterMediaComponents();
   Quillmark::RegisterFrameworkComponents();
+  RegisterStoryComponents();
+  RegisterScreenComponents();
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
   registry.Add<Initialization>();
   registry.Add<UITouchEffect>();

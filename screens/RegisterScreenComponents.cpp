@@ -1,0 +1,3 @@
+#include "screens/RegisterScreenComponents.h"
+
+void RegisterScreenComponents() {}
