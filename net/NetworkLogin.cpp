@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/store/DataManager.h"
+#include "framework/core/BindToOwner.h"
 #include "framework/screens/GameManager.h"
 #include "framework/util/TimeExtension.h"
 #include "net/NetworkManager.h"
@@ -22,10 +23,7 @@ int64_t DeviceLocalTime() {
 
 void NetworkManager::ReqLogin(kLOGIN_TYPE type) {
   m_LoginType = type;
-  const engine::Ref<NetworkManager> self(this);
-  auto answer = [self](kAUTH_STATE state) {
-    if (NetworkManager* manager = self.Get()) manager->ResLogin(state);
-  };
+  auto answer = Quillmark::BindToOwner(*this, [this](kAUTH_STATE state) { ResLogin(state); });
   FirebaseManager* firebase = FirebaseManager::Instance();
   switch (type) {
     case kLOGIN_TYPE::Google:

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "framework/core/BindToOwner.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/widgets/UIBaseNetworkProgress.h"
 #include "net/CallReplyHolder.h"
@@ -89,10 +90,7 @@ void NetworkManager::WaitForRetry() {
   // The head stays where it is and nothing behind it starts; the overlay makes way for the
   // popup. Confirming lets the next frame send the head again.
   SetBusy(false);
-  const engine::Ref<NetworkManager> self(this);
-  NetworkErrorPopup([self] {
-    if (NetworkManager* manager = self.Get()) manager->m_IsRequest = false;
-  });
+  NetworkErrorPopup(Quillmark::BindToOwner(*this, [this] { m_IsRequest = false; }));
 }
 
 void NetworkManager::NetworkErrorPopup(std::function<void()> callback) {

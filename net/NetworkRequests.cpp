@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "data/store/DataManager.h"
+#include "framework/core/BindToOwner.h"
 #include "framework/screens/GameManager.h"
 #include "framework/text/LocalizationSettings.h"
 #include "net/NetworkManager.h"
@@ -34,12 +35,12 @@ void NetworkManager::ReqSetUserData(engine::Json packet, std::function<void()> c
                                  {"DT", std::to_string(DataManager::Instance()->UserData().DT)},
                                  {"PACKET", engine::DumpJson(packet)}};
   };
-  const engine::Ref<NetworkManager> self(this);
   auto request = RequestFunction(
       "set_user_data", std::move(payload),
-      [self, callback = std::move(callback)](const std::string& reply, bool /*isError*/) {
-        if (NetworkManager* manager = self.Get()) manager->UpdateUserData(reply, callback);
-      });
+      Quillmark::BindToOwner(*this, [this, callback = std::move(callback)](const std::string& reply,
+                                                                           bool /*isError*/) {
+        UpdateUserData(reply, callback);
+      }));
   request->IsRetryOnFailure = true;
   AddRequest(std::move(request));
 }

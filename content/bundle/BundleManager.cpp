@@ -8,6 +8,7 @@
 #include "engine/bundle/BundleName.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "framework/core/BindToOwner.h"
 
 namespace Quillmark {
 namespace {
@@ -39,11 +40,10 @@ void BundleManager::ReqBundleData(const std::string& listFileName, bool onlyNonC
                                   ResultHandler result) {
   m_IsOnlyNoneCacheBundle = onlyNonCacheBundle;
   m_Result = std::move(result);
-  engine::Ref<BundleManager> self(this);
-  auto packet = std::make_shared<BytesPacket>(
-      [self](const std::string& error, const std::vector<uint8_t>& bytes) {
-        if (BundleManager* manager = self.Get()) manager->ResBundleData(error, bytes);
-      });
+  auto packet = std::make_shared<BytesPacket>(Quillmark::BindToOwner(
+      *this, [this](const std::string& error, const std::vector<uint8_t>& bytes) {
+        ResBundleData(error, bytes);
+      }));
   packet->SetPath(m_URL + listFileName);
   PacketManager::Instance()->AddPacket(std::move(packet));
 }
@@ -62,13 +62,13 @@ void BundleManager::ResBundleData(const std::string& error, const std::vector<ui
   }
   m_BundleData = std::move(*list);
   WriteManifestURL();
-  engine::Ref<BundleManager> self(this);
   auto packet = std::make_shared<BundleDownloadPacket>(
       m_BundleData.MANIFEST_NAME, m_URL + m_BundleData.MANIFEST_NAME,
-      [self](bool failed, const std::string&, const std::string&, const engine::BundleHash&,
-             std::shared_ptr<const engine::LoadedBundle> bundle) {
-        if (BundleManager* manager = self.Get()) manager->ResManifest(failed, std::move(bundle));
-      });
+      Quillmark::BindToOwner(*this, [this](bool failed, const std::string&, const std::string&,
+                                           const engine::BundleHash&,
+                                           std::shared_ptr<const engine::LoadedBundle> bundle) {
+        ResManifest(failed, std::move(bundle));
+      }));
   packet->SetHash(m_BundleData.ManifestHash());
   packet->SetBundleAutoRelease(false);
   PacketManager::Instance()->AddPacket(std::move(packet));
@@ -159,14 +159,13 @@ void BundleManager::ResLoad(bool error, const std::string& bundleName,
 
 std::shared_ptr<BundleDownloadPacket> BundleManager::MakeDownloadPacket(
     const std::string& name, const engine::BundleHash& hash, bool autoRelease) {
-  engine::Ref<BundleManager> self(this);
   auto packet = std::make_shared<BundleDownloadPacket>(
       name, m_URL + name,
-      [self](bool error, const std::string& bundleName, const std::string&,
-             const engine::BundleHash& bundleHash, std::shared_ptr<const engine::LoadedBundle>) {
-        if (BundleManager* manager = self.Get())
-          manager->ResDownload(error, bundleName, bundleHash);
-      });
+      Quillmark::BindToOwner(*this, [this](bool error, const std::string& bundleName,
+                                           const std::string&, const engine::BundleHash& bundleHash,
+                                           std::shared_ptr<const engine::LoadedBundle>) {
+        ResDownload(error, bundleName, bundleHash);
+      }));
   packet->SetHash(hash);
   packet->SetBundleAutoRelease(autoRelease);
   return packet;
@@ -174,15 +173,12 @@ std::shared_ptr<BundleDownloadPacket> BundleManager::MakeDownloadPacket(
 
 std::shared_ptr<BundleLoadPacket> BundleManager::MakeLoadPacket(const std::string& name,
                                                                 const engine::BundleHash& hash) {
-  engine::Ref<BundleManager> self(this);
   auto packet = std::make_shared<BundleLoadPacket>(
       name, m_URL + name,
-      [self](bool error, const std::string& bundleName,
-             std::shared_ptr<const engine::LoadedBundle> bundle) {
-        if (BundleManager* manager = self.Get()) {
-          manager->ResLoad(error, bundleName, std::move(bundle));
-        }
-      });
+      Quillmark::BindToOwner(*this, [this](bool error, const std::string& bundleName,
+                                           std::shared_ptr<const engine::LoadedBundle> bundle) {
+        ResLoad(error, bundleName, std::move(bundle));
+      }));
   packet->SetHash(hash);
   packet->SetBundleAutoRelease(false);
   return packet;

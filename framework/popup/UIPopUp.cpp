@@ -1,6 +1,7 @@
 #include "framework/popup/UIPopUp.h"
 
 #include "engine/templates/Fields.h"
+#include "framework/core/BindToOwner.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/screens/GameManager.h"
 #include "framework/text/TextManager.h"
@@ -132,10 +133,8 @@ void UIPopUp::ButtonSetting(engine::Vec3 position, const std::string& text, int 
   engine::GameObject* parent = m_ButtonParent ? m_ButtonParent.Get() : &CacheGameObject();
   UIPopUpButton* button = pools->Pop<UIPopUpButton>(&parent->transform());
   if (!button) return;
-  const engine::Ref<UIPopUp> self(this);
-  button->UpdateUI(position, text, styleIndex, std::move(callback), [self] {
-    if (UIPopUp* popup = self.Get()) popup->DisposeObject();
-  });
+  button->UpdateUI(position, text, styleIndex, std::move(callback),
+                   BindToOwner(*this, [this] { DisposeObject(); }));
   button->Show();
   m_ButtonList.push_back(button);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/templates/Fields.h"
+#include "framework/core/BindToOwner.h"
 #include "framework/core/EnumExtension.h"
 
 namespace Quillmark {
@@ -64,10 +65,8 @@ void UIBaseNetworkProgress::Update() {
 
 engine::Connection UIBaseNetworkProgress::Follow(engine::Event<bool>* event, kSOURCE source) {
   if (!event) return {};
-  const engine::Ref<UIBaseNetworkProgress> self(this);
-  return event->Subscribe([self, source](bool busy) {
-    if (UIBaseNetworkProgress* overlay = self.Get()) overlay->UpdateState(source, busy);
-  });
+  return event->Subscribe(
+      BindToOwner(*this, [this, source](bool busy) { UpdateState(source, busy); }));
 }
 
 void UIBaseNetworkProgress::RefreshVisibility() {

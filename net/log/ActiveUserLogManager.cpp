@@ -5,6 +5,7 @@
 
 #include "data/store/DataManager.h"
 #include "engine/core/Ref.h"
+#include "framework/core/BindToOwner.h"
 #include "net/CallReplyHolder.h"
 #include "net/NetworkManager.h"
 #include "services/firebase/FirebaseManager.h"
@@ -35,13 +36,11 @@ void ActiveUserLogManager::ReqSetUserActiveDT(int64_t time) {
   m_IsRequest = true;
   platform::CallPayload payload{{"UUID", Quillmark::FirebaseManager::Instance()->GetUUID()},
                                 {"PACKET", std::to_string(time)}};
-  const engine::Ref<ActiveUserLogManager> self(this);
-  RequestFunction(kSET_USER_ACTIVE_DT, std::move(payload), [self, time](bool isError) {
-    ActiveUserLogManager* manager = self.Get();
-    if (!manager) return;
-    manager->m_IsRequest = false;
-    if (!isError) DataManager::Instance()->UserData().ACTIVE_DT = time;
-  });
+  RequestFunction(kSET_USER_ACTIVE_DT, std::move(payload),
+                  Quillmark::BindToOwner(*this, [this, time](bool isError) {
+                    m_IsRequest = false;
+                    if (!isError) DataManager::Instance()->UserData().ACTIVE_DT = time;
+                  }));
 }
 
 void ActiveUserLogManager::RequestFunction(const std::string& functionName,

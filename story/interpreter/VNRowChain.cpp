@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/device/Device.h"
+#include "framework/core/BindToOwner.h"
 #include "story/interpreter/VNScriptInterpreter.h"
 
 // The row dispatch chain: each stage hands the row's part to its layer and goes on from
@@ -20,10 +21,9 @@ void LimitEndlessDuration(float& duration, kAUTO autoMode) {
 
 UIBaseVNLayer::EndCallback VNScriptInterpreter::Continue(uint64_t serial,
                                                          std::function<void()> next) {
-  engine::Ref<VNScriptInterpreter> self(this);
-  return [self, serial, next = std::move(next)] {
-    if (self && self->m_RowSerial == serial) next();
-  };
+  return Quillmark::BindToOwner(*this, [this, serial, next = std::move(next)] {
+    if (m_RowSerial == serial) next();
+  });
 }
 
 void VNScriptInterpreter::UpdateData(VNStoryData& row, bool isSkip) {
