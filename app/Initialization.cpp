@@ -1,10 +1,9 @@
 #include "app/Initialization.h"
 
 #include "app/Constants.h"
-#include "app/StartScreens.h"
-#include "app/UITouchEffect.h"
 #include "data/store/DataManager.h"
 #include "engine/templates/Fields.h"
+#include "framework/core/BindToOwner.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/popup/UIPopUp.h"
@@ -12,6 +11,9 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/text/TextManager.h"
 #include "framework/widgets/UIToast.h"
+#include "screens/common/UITouchEffect.h"
+#include "screens/logo/UILogo.h"
+#include "screens/title/UITitle.h"
 #include "services/analytics/AdjustManager.h"
 #include "services/analytics/AppEventManager.h"
 #include "services/analytics/FacebookManager.h"
@@ -54,10 +56,7 @@ void Initialization::OnCreate() {
   DefaultInit();
   PrivacyManager* privacy = PrivacyManager::Instance();
   privacy->Initialization();
-  const engine::Ref<Initialization> self(this);
-  privacy->CheckPrivacyConsent([self] {
-    if (Initialization* start = self.Get()) start->InitToReady();
-  });
+  privacy->CheckPrivacyConsent(BindToOwner(*this, [this] { InitToReady(); }));
 }
 
 void Initialization::DefaultInit() {
@@ -86,10 +85,8 @@ void Initialization::InitToReady() {
 }
 
 void Initialization::InitFirebase() {
-  const engine::Ref<Initialization> self(this);
-  FirebaseManager::Instance()->CheckAndFixDependenciesAsync([self](bool success) {
-    if (Initialization* start = self.Get()) start->OnDependencyChecked(success);
-  });
+  FirebaseManager::Instance()->CheckAndFixDependenciesAsync(
+      BindToOwner(*this, [this](bool success) { OnDependencyChecked(success); }));
 }
 
 void Initialization::OnDependencyChecked(bool success) {
@@ -98,13 +95,8 @@ void Initialization::OnDependencyChecked(bool success) {
     return;
   }
   FirebaseManager::Instance()->Initialization();
-  const engine::Ref<Initialization> self(this);
-  GameManager::Instance()->Push<UILogo>(
-      Constants::kPREFAB_UI_LOGO,
-      [self] {
-        if (Initialization* start = self.Get()) start->StartGame();
-      },
-      nullptr);
+  GameManager::Instance()->Push<UILogo>(Constants::kPREFAB_UI_LOGO,
+                                        BindToOwner(*this, [this] { StartGame(); }), nullptr);
 }
 
 void Initialization::StartGame() {

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "app/Initialization.h"
-#include "app/StartScreens.h"
-#include "app/UITouchEffect.h"
 #include "engine/core/Scene.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/RegisterMediaComponents.h"
@@ -40,9 +38,6 @@ void RegisterGameComponents() {
   RegisterScreenComponents();
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
   registry.Add<Initialization>();
-  registry.Add<UITouchEffect>();
-  registry.Add<UILogo>();
-  registry.Add<UITitle>();
 }
 
 engine::GameObject* BuildStartupScene(engine::Scene& scene) {

@@ -1,3 +1,11 @@
 #include "screens/RegisterScreenComponents.h"
 
-void RegisterScreenComponents() {}
+#include "screens/common/RegisterCommonScreens.h"
+#include "screens/logo/RegisterLogoScreens.h"
+#include "screens/title/RegisterTitleScreens.h"
+
+void RegisterScreenComponents() {
+  RegisterCommonScreens();
+  RegisterLogoScreens();
+  RegisterTitleScreens();
+}

@@ -5,7 +5,6 @@
 
 #include "app/Constants.h"
 #include "app/Initialization.h"
-#include "app/StartScreens.h"
 #include "app/StartupScene.h"
 #include "data/store/DataManager.h"
 #include "engine/media/RecordingAudioBackend.h"
@@ -23,6 +22,8 @@
 #include "platform/notifications/LocalNotificationService.h"
 #include "platform/offerwall/OfferwallClient.h"
 #include "platform/social/SocialClient.h"
+#include "screens/logo/UILogo.h"
+#include "screens/title/UITitle.h"
 #include "server/EmbeddedBackend.h"
 #include "tests/services/ServiceFixture.h"
 #include "tests/support/TempFolder.h"

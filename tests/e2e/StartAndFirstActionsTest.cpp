@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/Constants.h"
-#include "app/StartScreens.h"
 #include "data/store/DataManager.h"
 #include "data/tables/TableManager.h"
 #include "framework/screens/GameManager.h"
@@ -15,6 +14,8 @@
 #include "framework/text/TextManager.h"
 #include "net/NetworkManager.h"
 #include "platform/cloud/CloudClient.h"
+#include "screens/logo/UILogo.h"
+#include "screens/title/UITitle.h"
 #include "server/Backend.h"
 #include "services/firebase/FirebaseManager.h"
 #include "services/firebase/FirebaseSetting.h"

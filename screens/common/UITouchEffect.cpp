@@ -1,4 +1,4 @@
-#include "app/UITouchEffect.h"
+#include "screens/common/UITouchEffect.h"
 
 #include "engine/templates/Fields.h"
 #include "framework/pool/PoolManager.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+// Adds the component types of the common screens to the component registry.
+void RegisterCommonScreens();

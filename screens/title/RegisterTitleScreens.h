@@ -1,0 +1,4 @@
+#pragma once
+
+// Adds the component types of the title screens to the component registry.
+void RegisterTitleScreens();
