@@ -1,5 +1,5 @@
 # The two commands: `make play` and `make test`.
-.PHONY: play test deps format
+.PHONY: play test deps format art
 
 HEADLESS ?=
 FRAMES ?=
@@ -22,3 +22,9 @@ play: deps
 format:
 	find engine ui platform server framework data net story screens content services app tools tests bench \
 	  -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs -r clang-format -i
+
+# Regenerates every atlas described under assets/Art (pages and sprite lists are committed).
+art: deps
+	cmake --preset play
+	cmake --build --preset play --target atlas_maker
+	for f in assets/Art/*.json; do ./build/play/tools/atlas_maker/atlas_maker $$f || exit 1; done
