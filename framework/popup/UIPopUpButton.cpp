@@ -1,6 +1,5 @@
 #include "framework/popup/UIPopUpButton.h"
 
-#include "app/Constants.h"
 #include "engine/templates/Fields.h"
 #include "framework/pool/PoolManager.h"
 
@@ -17,6 +16,7 @@ void UIPopUpButton::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("m_ButtonLabelText", m_ButtonLabelText);
   visitor.Field("m_ButtonSprite", m_ButtonSprite);
   visitor.Field("m_ButtonSpriteList", m_ButtonSpriteList);
+  visitor.Field("m_ButtonPrefab", m_ButtonPrefab);
 }
 
 bool UIPopUpButton::InvokeMethod(const std::string& method,
@@ -45,7 +45,7 @@ void UIPopUpButton::OnTouchButton() {
 void UIPopUpButton::DisposeObject() {
   PoolManager* pools = PoolManager::Instance();
   if (!pools->HasKey<UIPopUpButton>()) {
-    pools->Create<UIPopUpButton>(Constants::kPREFAB_UI_POPUP_BUTTON, kBUTTON_POOL_SIZE);
+    pools->Create<UIPopUpButton>(m_ButtonPrefab, kBUTTON_POOL_SIZE);
   }
   pools->Push<UIPopUpButton>({this});
 }

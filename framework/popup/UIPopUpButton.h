@@ -45,6 +45,8 @@ class UIPopUpButton : public SLayer, public engine::MethodTarget {
   Action m_PopUpExit;
   Action m_Callback;
   std::vector<engine::Ref<UIPopUpSpriteButtonData>> m_ButtonSpriteList;
+  // Its own template, for the pool it makes when it is handed back before one exists.
+  std::string m_ButtonPrefab = "Prefabs/UI/Popup/UIPopUpButton";
 };
 
 }  // namespace Quillmark
