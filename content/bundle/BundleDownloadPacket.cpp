@@ -1,6 +1,6 @@
 #include "content/bundle/BundleDownloadPacket.h"
 
-#include "content/http/WebRequest.h"
+#include "engine/http/WebRequest.h"
 #include "content/packet/PacketManager.h"
 #include "engine/bundle/BundleCache.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #include "content/packet/BytesPacket.h"
 
-#include "content/http/WebRequest.h"
+#include "engine/http/WebRequest.h"
 
 namespace Quillmark {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/http/WebRequest.h"
+#include "engine/http/WebRequest.h"
 #include "content/packet/BasedPacket.h"
 
 namespace Quillmark {

@@ -1,4 +1,4 @@
-#include "content/http/WebRequest.h"
+#include "engine/http/WebRequest.h"
 
 #include <mutex>
 
@@ -66,13 +66,14 @@ bool WebRequest::Configure() {
   curl_easy_setopt(m_Easy, CURLOPT_ERRORBUFFER, m_ErrorBuffer);
   curl_easy_setopt(m_Easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnData);
   curl_easy_setopt(m_Easy, CURLOPT_WRITEDATA, this);
-  if (!m_Options.formFields.empty()) {
-    m_PostFields = FormEncode(m_Easy, m_Options.formFields);
-  } else if (!m_Options.jsonBody.empty()) {
+  const bool isPost = m_Options.formFields || !m_Options.jsonBody.empty();
+  if (m_Options.formFields) {
+    m_PostFields = FormEncode(m_Easy, *m_Options.formFields);
+  } else if (isPost) {
     m_PostFields = m_Options.jsonBody;
     m_Headers = curl_slist_append(m_Headers, "Content-Type: application/json");
   }
-  if (!m_Options.formFields.empty() || !m_Options.jsonBody.empty()) {
+  if (isPost) {
     curl_easy_setopt(m_Easy, CURLOPT_POSTFIELDS, m_PostFields.c_str());
     curl_easy_setopt(m_Easy, CURLOPT_POSTFIELDSIZE_LARGE,
                      static_cast<curl_off_t>(m_PostFields.size()));

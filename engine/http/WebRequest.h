@@ -21,8 +21,9 @@ class WebRequest {
  public:
   struct Options {
     std::string url;
-    // A POST when either is set: fields are form-encoded; a body is sent as JSON.
-    std::vector<std::pair<std::string, std::string>> formFields;
+    // A POST when either is set: a form's fields are form-encoded (a form without fields
+    // still posts, with its headers); a body is sent as JSON.
+    std::optional<std::vector<std::pair<std::string, std::string>>> formFields;
     std::string jsonBody;
     std::vector<std::pair<std::string, std::string>> headers;
     std::optional<std::filesystem::path> downloadFile;
