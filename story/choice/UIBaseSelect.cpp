@@ -19,11 +19,20 @@ void UIBaseSelect::VisitFields(engine::FieldVisitor& v) {
   v.Field("m_SelectPrefab", m_SelectPrefab);
 }
 
+// The pool outlives the layer that made it, and its template dies with that layer: each
+// new layer rebuilds the pool from its own template, so the pool can always grow.
 void UIBaseSelect::Initialization() {
   UIBaseVNLayer::Initialization();
   if (engine::GameObject* prefab = m_SelectPrefab.Get()) {
+    PoolManager::Instance()->Clear<UIBaseSelectSlot>();
     PoolManager::Instance()->Create<UIBaseSelectSlot>(prefab, kPOOL_SIZE);
   }
+}
+
+// Buttons in use go back to the pool before the layer (their parent) is destroyed.
+void UIBaseSelect::DisposeObject() {
+  ReleaseSlots(m_List);
+  UIBaseVNLayer::DisposeObject();
 }
 
 UIBaseSelectSlot* UIBaseSelect::TakeSlot(const VNSelectData& option, engine::Vec3 position) {

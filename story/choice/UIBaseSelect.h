@@ -17,6 +17,7 @@ class UIBaseSelect : public UIBaseVNLayer {
   void VisitFields(engine::FieldVisitor& v) override;
 
   void Initialization() override;
+  void DisposeObject() override;
   void Hide() override;
   void FinishDirection() override {}
   virtual void ShowTimeLimit(float /*timeLimit*/) {}

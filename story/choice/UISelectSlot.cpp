@@ -60,6 +60,7 @@ void UISelectSlot::OnTouch() {
     layer->Hide();
   }
   if (Quillmark::VNScriptInterpreter* interpreter = Interpreter(*this)) {
-    interpreter->MoveToSelect(captionIndex, captionIndex + 1);
+    interpreter->MoveToSelect(captionIndex,
+                              Quillmark::VNScriptInterpreter::NextIndex(captionIndex));
   }
 }

@@ -1,6 +1,7 @@
 #include "story/interpreter/VNScriptInterpreter.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Scene.h"
 #include "story/layers/VNTools.h"
@@ -74,12 +75,20 @@ bool VNScriptInterpreter::Play(kSCRIPT_TYPE mode) {
   return true;
 }
 
-std::optional<int32_t> VNScriptInterpreter::FirstCommonRow(int32_t from) const {
-  for (int32_t index = from;; ++index) {
-    const VNStoryData* row = FindRow(index);
-    if (!row) return std::nullopt;
-    if (row->SCRIPT.SELECT_TYPE == 0) return index;
+std::optional<int32_t> VNScriptInterpreter::NextIndex(int32_t index) {
+  if (index == std::numeric_limits<int32_t>::max()) return std::nullopt;
+  return index + 1;
+}
+
+int32_t VNScriptInterpreter::StepPastBranches(int32_t from) const {
+  int32_t index = from;
+  for (const VNStoryData* row = FindRow(index); row && row->SCRIPT.SELECT_TYPE != 0;
+       row = FindRow(index)) {
+    std::optional<int32_t> next = NextIndex(index);
+    if (!next) break;
+    index = *next;
   }
+  return index;
 }
 
 void VNScriptInterpreter::LeaveBranch() {
@@ -99,9 +108,11 @@ bool VNScriptInterpreter::MoveToNext(int32_t nextIndex, bool isSkip) {
     if (m_SelectType == 0) {
       m_SelectType = entering;
     } else if (m_SelectType != entering) {
-      std::optional<int32_t> common = FirstCommonRow(m_Index);
-      if (!common) return false;
-      m_Index = *common;
+      // The index moves past every branch row even when no common row follows, so the
+      // next step cannot land in a branch not taken.
+      m_Index = StepPastBranches(m_Index);
+      const VNStoryData* common = FindRow(m_Index);
+      if (!common || common->SCRIPT.SELECT_TYPE != 0) return false;
       LeaveBranch();
     }
   }
@@ -111,18 +122,27 @@ bool VNScriptInterpreter::MoveToNext(int32_t nextIndex, bool isSkip) {
   return true;
 }
 
-bool VNScriptInterpreter::MoveToSelect(int32_t captionIndex, int32_t firstBranchIndex) {
+bool VNScriptInterpreter::MoveToNext(bool isSkip) {
+  std::optional<int32_t> next = NextIndex(m_Index);
+  return next && MoveToNext(*next, isSkip);
+}
+
+bool VNScriptInterpreter::MoveToSelect(int32_t captionIndex,
+                                       std::optional<int32_t> firstBranchIndex) {
   m_State = kSTATE::SelectTalk;
   const VNStoryData* caption = FindRow(captionIndex);
-  const VNStoryData* first = FindRow(firstBranchIndex);
+  const VNStoryData* first = firstBranchIndex ? FindRow(*firstBranchIndex) : nullptr;
   if (!caption || !first) return false;
-  int32_t branchIndex = firstBranchIndex;
+  int32_t branchIndex = *firstBranchIndex;
   const int32_t captionType = caption->SCRIPT.SELECT_TYPE;
   if (captionType != 0 && captionType != first->SCRIPT.SELECT_TYPE) {
     // The option's branch is empty: go on at the common rows after every branch.
-    std::optional<int32_t> common = FirstCommonRow(branchIndex);
-    if (!common) return false;
-    branchIndex = *common;
+    branchIndex = StepPastBranches(branchIndex);
+    const VNStoryData* common = FindRow(branchIndex);
+    if (!common || common->SCRIPT.SELECT_TYPE != 0) {
+      m_Index = branchIndex;  // past every branch, as when a branch is read to its end
+      return false;
+    }
     LeaveBranch();
   }
   return MoveToNext(branchIndex, false);

@@ -74,9 +74,13 @@ class VNScriptInterpreter : public SObject {
   bool Play(kSCRIPT_TYPE mode);
   // Shows the row `nextIndex`; false when an escape row holds the story or no row is there.
   virtual bool MoveToNext(int32_t nextIndex, bool isSkip);
-  bool MoveToNext(bool isSkip) { return MoveToNext(m_Index + 1, isSkip); }
-  // Enters the branch of a taken option: its caption row and the first row of its branch.
-  virtual bool MoveToSelect(int32_t captionIndex, int32_t firstBranchIndex);
+  // Shows the row after the current one.
+  bool MoveToNext(bool isSkip);
+  // Enters the branch of a taken option: its caption row and the first row of its branch
+  // (none when no index can follow the caption).
+  virtual bool MoveToSelect(int32_t captionIndex, std::optional<int32_t> firstBranchIndex);
+  // The index after `index`; none at the top of the integer range, where no row can follow.
+  static std::optional<int32_t> NextIndex(int32_t index);
   // Merges the rows up to the next one that must be seen and shows the merged row.
   virtual void Skip();
   void Hide() override;
@@ -177,8 +181,8 @@ class VNScriptInterpreter : public SObject {
   VNStoryData* FindRow(int32_t index);
   int32_t HighestIndex() const;
   void OnNotify(kNOTIFY notify);
-  // The first row from `from` on that belongs to no branch; none past the episode's end.
-  std::optional<int32_t> FirstCommonRow(int32_t from) const;
+  // The first index from `from` on whose row belongs to no branch or that has no row.
+  int32_t StepPastBranches(int32_t from) const;
   void LeaveBranch();
   bool SkipAllowed() const;
   // Walks the rows after the current one into the accumulator; false when none merged.

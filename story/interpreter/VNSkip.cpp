@@ -42,7 +42,10 @@ bool VNScriptInterpreter::SkipAllowed() const {
 bool VNScriptInterpreter::MergeFollowingRows(VNStoryData& accumulator) {
   const int32_t branch = FindRow(m_Index)->SCRIPT.SELECT_TYPE;
   bool merged = false;
-  while (const VNStoryData* row = FindRow(++m_Index)) {
+  for (std::optional<int32_t> next = NextIndex(m_Index); next; next = NextIndex(m_Index)) {
+    m_Index = *next;
+    const VNStoryData* row = FindRow(m_Index);
+    if (!row) break;
     if (m_State == kSTATE::SelectTalk) {
       const int32_t rowBranch = row->SCRIPT.SELECT_TYPE;
       if (rowBranch != 0 && rowBranch != branch) continue;

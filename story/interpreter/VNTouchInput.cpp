@@ -37,7 +37,10 @@ void VNScriptInterpreter::Update() {
 void VNScriptInterpreter::LateUpdate() {
   const bool reading = m_State == kSTATE::Talk || m_State == kSTATE::SelectTalk;
   if (reading && m_Auto != kAUTO::None) return RunAuto();
-  if (reading || IsChoiceAwaited()) HandleRelease();
+  if (reading || IsChoiceAwaited()) return HandleRelease();
+  // A press held while the options appeared is not a tap of the story: dropped here, its
+  // release cannot reach the branch that an option then opens.
+  m_IsTouch = false;
 }
 
 void VNScriptInterpreter::ReadPress() {
@@ -65,14 +68,14 @@ void VNScriptInterpreter::HandleRelease() {
   if (OnTouchIgnore()) return;
   if (IsEnableDirection()) {
     FinishDirection();
-  } else if (m_State != kSTATE::Select && !MoveToNext(m_Index + 1, false)) {
+  } else if (m_State != kSTATE::Select && !MoveToNext(false)) {
     FinishEpisode(m_EscapeType, false);
   }
 }
 
 void VNScriptInterpreter::RunAuto() {
   if (OnTouchIgnore() || IsEnableDirection()) return;
-  if (!MoveToNext(m_Index + 1, false)) SetAuto(kAUTO::None);
+  if (!MoveToNext(false)) SetAuto(kAUTO::None);
 }
 
 bool VNScriptInterpreter::IsEnableDirection() const {

@@ -74,7 +74,8 @@ engine::Task UIBaseScript::UpdateScript() {
   ui::UILabel* label = m_Data ? GetLabelWithType(*m_Data) : nullptr;
   if (label) label->SetText("");
   m_IsScriptDirection = true;
-  const float speed = m_Data && m_Data->SPEED != 0 ? m_Data->SPEED : 1.0f;
+  // 0 means normal speed; a negative speed would never type, so it types normally too.
+  const float speed = m_Data && m_Data->SPEED > 0 ? m_Data->SPEED : 1.0f;
   float elapsed = 0;
   while (!m_TextQueue.empty()) {
     co_await engine::NextFrame();
@@ -94,6 +95,13 @@ engine::Task UIBaseScript::UpdateScript() {
 void UIBaseScript::EndDirection() {
   SetEnableDirection(false);
   ExecuteEndCallback();
+}
+
+// Hiding ends the typewriter without its end steps, so the typing flag is cleared here:
+// the character layer would otherwise move mouths through the next row's other stages.
+void UIBaseScript::Hide() {
+  m_IsScriptDirection = false;
+  UIBaseVNLayer::Hide();
 }
 
 void UIBaseScript::FinishDirection() {

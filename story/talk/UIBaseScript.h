@@ -28,6 +28,7 @@ class UIBaseScript : public UIBaseVNLayer {
   void VisitFields(engine::FieldVisitor& v) override;
 
   void DisposeObject() override;
+  void Hide() override;
   void FinishDirection() override;
 
   // Shows and types the line, or hides the layer and calls back at once when it is empty.

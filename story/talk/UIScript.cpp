@@ -93,8 +93,11 @@ void UIScript::UpdateUI(VNScriptData& data, bool isSkip, EndCallback endCallback
   if (auto* log = GetScene().FindObjectOfType<Quillmark::StoryLineLog>(true)) log->UpdateUI(data);
 }
 
+// The player's name is escaped as it is in lines: a name can never open a tag.
 std::string UIScript::SpeakerName(int32_t nameCode) const {
-  if (Quillmark::VNTools::UsesBundles() && nameCode == Constants::kUSER) return PlayerName();
+  if (Quillmark::VNTools::UsesBundles() && nameCode == Constants::kUSER) {
+    return Quillmark::EscapeLabelTags(PlayerName());
+  }
   return SpeakerText(nameCode);
 }
 

@@ -39,6 +39,10 @@ class ChoiceLayerTest : public StoryFixture {
  protected:
   void SetUp() override {
     StoryFixture::SetUp();
+    choice = MakeLayer();
+    story->LayerLinks().m_Select = choice;
+  }
+  static UISelect* MakeLayer() {
     engine::Json layer = engine::Json::parse(R"({
       "name": "UISelect",
       "components": [ { "type": "UISelect", "fields": {
@@ -48,10 +52,10 @@ class ChoiceLayerTest : public StoryFixture {
           "components": [ { "type": "UISelectSlot", "fields": { "m_LabelOfText": "SlotPrefab/Label" } } ],
           "children": [ { "name": "Label", "components": [ { "type": "UILabel" } ] } ] },
         { "name": "Timer", "components": [ { "type": "UIProgressBar" } ] } ] })");
-    choice = engine::Templates::InstantiateJson(layer, nullptr)->GetComponent<UISelect>();
-    choice->Initialization();
-    choice->Hide();
-    story->LayerLinks().m_Select = choice;
+    auto* made = engine::Templates::InstantiateJson(layer, nullptr)->GetComponent<UISelect>();
+    made->Initialization();
+    made->Hide();
+    return made;
   }
   std::vector<engine::Vec3> SlotPositions() const {
     std::vector<engine::Vec3> positions;
@@ -125,6 +129,50 @@ TEST_F(ChoiceLayerTest, NoTimerWithoutATimeLimit) {
   choice->UpdateUI(Options(kOPTIONS), 0);
   EXPECT_FALSE(choice->IsActiveTimer());
   EXPECT_FALSE(choice->gameObject().Find("Timer")->ActiveSelf());
+}
+
+// A choice layer closed and opened again (as every story set-up does) keeps its full set
+// of buttons, whether it was closed idle or with a choice open.
+TEST_F(ChoiceLayerTest, RecreatedLayerShowsEveryOption) {
+  const std::string five = R"([{"BUTTON_INDEX": 1}, {"BUTTON_INDEX": 2}, {"BUTTON_INDEX": 3},
+                               {"BUTTON_INDEX": 4}, {"BUTTON_INDEX": 5}])";
+  struct Case {
+    size_t openAtClose;
+    std::string next;
+    size_t expected;
+  };
+  for (const Case& c :
+       {Case{0, five, 5}, Case{2, R"([{"BUTTON_INDEX": 1}, {"BUTTON_INDEX": 2}])", 2},
+        Case{3, five, 5}}) {
+    std::vector<VNSelectData> open = Options(five);
+    open.resize(c.openAtClose);
+    if (!open.empty()) choice->UpdateUI(open, 0);
+    choice->DisposeObject();
+    h.scene().DestroyImmediate(&choice->gameObject());
+    h.Step();
+    choice = MakeLayer();
+    story->LayerLinks().m_Select = choice;
+    choice->UpdateUI(Options(c.next), 0);
+    EXPECT_EQ(choice->Slots().size(), c.expected) << c.openAtClose;
+    choice->Hide();
+  }
+}
+
+// An option naming the last possible row has no branch after it: taking it neither
+// overflows nor leaves the story waiting.
+TEST_F(ChoiceLayerTest, OptionAtTheTopOfTheIndexRangeDoesNotOverflow) {
+  Load(R"([{"INDEX": 1, "SCRIPT": {"ENGLISH": "choose"}, "SELECT": {"GROUP_CODE": 7}},
+           {"INDEX": 2147483647, "SCRIPT": {"ENGLISH": "last", "SELECT_TYPE": 1}}])",
+       R"([{"GROUP_CODE": 7, "BUTTON_INDEX": 2147483647}, {"GROUP_CODE": 7, "BUTTON_INDEX": 2}])");
+  story->Play(Quillmark::VNScriptInterpreter::kSCRIPT_TYPE::Script);
+  TypeOut();
+  ASSERT_EQ(choice->Slots().size(), 2u);
+  dynamic_cast<UISelectSlot*>(choice->Slots()[0].Get())->OnTouch();
+  EXPECT_FALSE(choice->gameObject().ActiveSelf());
+  EXPECT_EQ(story->State(), Quillmark::VNScriptInterpreter::kSTATE::SelectTalk);
+  Tap();
+  EXPECT_EQ(story->GetCurrentIndex(), 2) << "taps go on from the choice row";
+  EXPECT_EQ(story->endings.size(), 1u);
 }
 
 }  // namespace

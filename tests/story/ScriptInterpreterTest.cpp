@@ -292,6 +292,54 @@ TEST_F(ScriptInterpreterTest, OldRowsEndCallbackIsIgnoredAfterASkip) {
   EXPECT_EQ(ShownLine(), "three");
 }
 
+// Leaving a branch with no common row after the branches ends the episode on each tap;
+// the rows of the branches not taken are never shown.
+TEST_F(ScriptInterpreterTest, LeavingABranchAtTheEndNeverPlaysABranchNotTaken) {
+  struct Case {
+    const char* name;
+    int32_t caption;
+    int tapsBeforeLeaving;
+  };
+  Load(R"([
+    {"INDEX": 1, "SCRIPT": {"ENGLISH": "choose"}, "SELECT": {"GROUP_CODE": 7}},
+    {"INDEX": 2, "SCRIPT": {"ENGLISH": "Left", "SELECT_TYPE": 1}},
+    {"INDEX": 3, "SCRIPT": {"ENGLISH": "left", "SELECT_TYPE": 1}},
+    {"INDEX": 4, "SCRIPT": {"ENGLISH": "Empty", "SELECT_TYPE": 2}},
+    {"INDEX": 5, "SCRIPT": {"ENGLISH": "Right", "SELECT_TYPE": 3}},
+    {"INDEX": 6, "SCRIPT": {"ENGLISH": "right", "SELECT_TYPE": 3}}])");
+  for (const Case& c :
+       {Case{"branch 1 read to its end", 2, 1}, Case{"empty branch 2 taken", 4, 0}}) {
+    story->endings.clear();
+    story->Play(kSCRIPT_TYPE::Script);
+    TypeOut();
+    Choose(c.caption);
+    for (int i = 0; i < c.tapsBeforeLeaving + 3; ++i) {
+      TypeOut();
+      Tap();
+      const std::string line = ShownLine();
+      EXPECT_TRUE(line == "choose" || line == "left") << c.name << ": " << line;
+    }
+    EXPECT_GE(story->endings.size(), 3u) << c.name;
+  }
+}
+
+// A press held while a choice row finishes typing is not carried into the branch: the
+// tap on an option leaves the branch's first line typing.
+TEST_F(ScriptInterpreterTest, PressHeldUntilTheOptionsShowIsDropped) {
+  Load(kBRANCHES, kBRANCH_OPTIONS);
+  story->Play(kSCRIPT_TYPE::Script);
+  TapUntilIndex(2);
+  h.scene().GetInput().QueueTouch({0, {360, 400}, {}, engine::TouchPhase::Began});
+  TypeOut();  // held: the line types out and the options show
+  h.TouchEnded(360, 400);
+  h.scene().GetInput().QueueTouch({0, {360, 400}, {}, engine::TouchPhase::Began});
+  h.Step();
+  Choose(3);  // the option's own tap, released in the next frame
+  h.TouchEnded(360, 400);
+  EXPECT_EQ(story->GetCurrentIndex(), 4);
+  EXPECT_TRUE(script->GetIsScriptDirection()) << "the first branch line is still typing";
+}
+
 // A choice row with an endless direction: taps finish it, so the options can show.
 TEST_F(ScriptInterpreterTest, TapsFinishDirectionsOfAChoiceRowBeforeItsOptionsShow) {
   Load(R"([{"INDEX": 1, "BG": {"IMAGE_NAME": "bg", "DURATION": -1},

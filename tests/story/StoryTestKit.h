@@ -167,7 +167,8 @@ class StoryFixture : public ::testing::Test {
   // Takes the option whose caption is that row, as a tapped option button does.
   bool Choose(int32_t captionIndex) {
     select->Hide();
-    return story->MoveToSelect(captionIndex, captionIndex + 1);
+    return story->MoveToSelect(captionIndex,
+                               Quillmark::VNScriptInterpreter::NextIndex(captionIndex));
   }
   void TapUntilIndex(int32_t index, int maxTaps = 40);
   // The line the talk box shows, without its tags.

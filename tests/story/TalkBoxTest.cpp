@@ -127,6 +127,37 @@ TEST_F(TalkBoxTest, PlayerNameGoesIntoTheLineEscapedAndSkippedLinesStayOutOfTheB
   EXPECT_EQ(log->lines, std::vector<std::string>{"Hello {0}."});
 }
 
+// A malformed negative speed types like speed 1, so an AUTO line (which a tap cannot
+// finish) still ends.
+TEST_F(TalkBoxTest, NegativeSpeedStillTypesToTheEnd) {
+  for (bool autoLine : {false, true}) {
+    VNScriptData data;
+    data.ENGLISH = "abc";
+    data.SPEED = -2;
+    data.AUTO = autoLine;
+    int ends = 0;
+    script->UpdateUI(data, true, [&ends] { ++ends; });
+    h.Step(4, 0.25f);
+    EXPECT_EQ(ShownLine(), "abc") << autoLine;
+    EXPECT_EQ(ends, 1) << autoLine;
+  }
+}
+
+// Hiding the talk box mid-line (the interpreter hides it before every row, a skip among
+// them) clears the typing flag that the character layer reads.
+TEST_F(TalkBoxTest, HidingWhileTypingClearsTheTypingFlag) {
+  Load(R"([
+    {"INDEX": 1, "SCRIPT": {"ENGLISH": "a long first line"}},
+    {"INDEX": 2, "BG": {"IMAGE_NAME": "bg", "DURATION": 2}, "SCRIPT": {"ENGLISH": "b"}},
+    {"INDEX": 3, "SCRIPT": {"ENGLISH": "c"}, "ESCAPE": 1}])");
+  story->Play(kSCRIPT_TYPE::Script);
+  h.Step(2);
+  ASSERT_TRUE(story->GetIsScriptDirection());
+  story->Skip();
+  ASSERT_TRUE(background->EnableDirection());
+  EXPECT_FALSE(story->GetIsScriptDirection()) << "no line types while the background fades";
+}
+
 TEST_F(TalkBoxTest, ChangeEndTypingDelayFollowsAutoMode) {
   story->SetAuto(Quillmark::kAUTO::Fast);
   EXPECT_TRUE(script->IsEndTypingDelay());
@@ -158,6 +189,21 @@ TEST_F(TalkBoxTest, SpeakerNamePlateShowsThePlayerAndHidesForNarration) {
   data.NAME_CODE = 0;
   script->UpdateUI(data, true, {});
   EXPECT_FALSE(script->gameObject().Find("Name")->ActiveSelf());
+}
+
+// The player's name cannot open a tag in the name plate or the balloon name either.
+TEST_F(TalkBoxTest, PlayerNameIsEscapedInTheNamePlateAndTheBalloon) {
+  DataManager::Instance()->UserData().NAME = "[b]Jo[FF0000]";
+  for (auto [schedule, label] : {std::pair{false, "Name/Label"}, {true, "Balloon/Name"}}) {
+    VNScriptData data;
+    data.ENGLISH = "hi";
+    data.NAME_CODE = 1;
+    data.IS_SCHEDULE = schedule;
+    script->UpdateUI(data, true, {});
+    const std::string shown = script->gameObject().Find(label)->GetComponent<ui::UILabel>()->Text();
+    EXPECT_EQ(shown, Quillmark::EscapeLabelTags("[b]Jo[FF0000]")) << label;
+    EXPECT_EQ(ui::StripMarkup(shown), shown) << label;
+  }
 }
 
 TEST_F(TalkBoxTest, ScheduleBalloonTurnsTowardsASpeakerOnTheRight) {
