@@ -15,6 +15,7 @@
 #include "data/tables/GameCodes.h"
 #include "data/tables/TableManager.h"
 #include "engine/json/Record.h"
+#include "story/interpreter/MalformedRows.h"
 #include "story/records/StoryScriptFile.h"
 
 namespace {
@@ -284,10 +285,6 @@ TEST_F(ContentValidatorTest, EveryEpisodeRunsFromRowOneToAnEscapeAndItsChoicesHa
     if (!rows.empty() && rows.back().ESCAPE == VNStoryData::kESCAPE::None) {
       problems.push_back(where + ": last row has no ESCAPE");
     }
-    auto hasRow = [&rows](int32_t index) {
-      return std::any_of(rows.begin(), rows.end(),
-                         [index](const VNStoryData& row) { return row.INDEX == index; });
-    };
     for (const VNStoryData& row : rows) {
       const std::string at = where + " row " + std::to_string(row.INDEX);
       if (row.SCRIPT.KOREAN.empty() || row.SCRIPT.ENGLISH.empty()) {
@@ -295,14 +292,12 @@ TEST_F(ContentValidatorTest, EveryEpisodeRunsFromRowOneToAnEscapeAndItsChoicesHa
       }
       if (row.SCRIPT.NAME_CODE > Constants::kUSER) NeedText(problems, row.SCRIPT.NAME_CODE, at);
       if (row.SELECT.GROUP_CODE == 0) continue;
-      std::vector<const VNSelectData*> offered = OptionsOf(row.SELECT.GROUP_CODE);
-      if (offered.empty()) problems.push_back(at + ": choice group without options");
-      for (const VNSelectData* option : offered) {
-        if (!hasRow(option->BUTTON_INDEX) || !hasRow(option->BUTTON_INDEX + 1)) {
-          problems.push_back(at + ": option " + std::to_string(option->SELECT_INDEX) +
-                             " has no caption or branch row");
-        }
+      if (OptionsOf(row.SELECT.GROUP_CODE).empty()) {
+        problems.push_back(at + ": choice group without options");
       }
+    }
+    for (const std::string& problem : Quillmark::FindMalformedRows(rows, options)) {
+      problems.push_back(where + " " + problem);
     }
     if (story.SELECT_GROUP_CODE != 0 && OptionsOf(story.SELECT_GROUP_CODE).empty()) {
       problems.push_back(where + ": search choice group without options");
