@@ -1,9 +1,10 @@
 #include "content/bundle/BundleDownloadPacket.h"
 
-#include "engine/http/WebRequest.h"
+#include "content/bundle/CachedBundleLoad.h"
 #include "content/packet/PacketManager.h"
 #include "engine/bundle/BundleCache.h"
 #include "engine/core/Log.h"
+#include "engine/http/WebRequest.h"
 
 namespace Quillmark {
 
@@ -14,7 +15,6 @@ engine::Task BundleDownloadPacket::Download(std::shared_ptr<const engine::Loaded
     error = "bundle name refused";
     co_return;
   }
-  std::optional<std::vector<uint8_t>> bytes;
   {
     engine::WebRequest::Options options;
     options.url = GetPath();
@@ -28,25 +28,25 @@ engine::Task BundleDownloadPacket::Download(std::shared_ptr<const engine::Loaded
     }
     error = request.Error();
   }
-  if (error.empty()) {
-    bytes = engine::BundleCache::CommitDownload(GetBundleName(), GetHash(), *file, error);
-  } else {
+  if (!error.empty()) {
     std::error_code ignored;
     std::filesystem::remove(*file, ignored);
+    co_return;
   }
-  if (bytes) bundle = engine::LoadedBundle::FromBytes(GetBundleName(), std::move(*bytes));
-  if (bytes && !bundle) error = "not a bundle file";
+  engine::Task commit = CommitDownloadedBundle(GetBundleName(), GetHash(), *file, bundle, error);
+  co_await commit;
 }
 
 engine::Task BundleDownloadPacket::Execute(std::function<void()> onComplete) {
   std::shared_ptr<const engine::LoadedBundle> bundle;
   std::string error;
-  if (std::optional<std::vector<uint8_t>> cached =
-          engine::BundleCache::Read(GetBundleName(), GetHash())) {
-    bundle = engine::LoadedBundle::FromBytes(GetBundleName(), std::move(*cached));
+  CachedBundleLoad cached;
+  engine::Task load = LoadCachedBundle(GetBundleName(), GetHash(), cached);
+  co_await load;
+  if (cached.cached) {
+    bundle = cached.bundle;
     if (!bundle) error = "cached file is not a bundle";
   } else {
-    // A named task: GCC 12 may destroy the temporaries of a co_await operand twice.
     engine::Task download = Download(bundle, error);
     co_await download;
   }

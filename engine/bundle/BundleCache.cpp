@@ -1,12 +1,11 @@
 #include "engine/bundle/BundleCache.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/bundle/BundleName.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/ReadWholeFile.h"
 
 namespace engine {
 namespace {
@@ -25,15 +24,6 @@ std::optional<std::string> EntryOf(std::string_view name, const BundleHash& hash
   return FolderOf(name) + "/" + hash.ToString();
 }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
 }  // namespace
 
 bool BundleCache::IsCached(std::string_view name, const BundleHash& hash) {
@@ -43,13 +33,26 @@ bool BundleCache::IsCached(std::string_view name, const BundleHash& hash) {
 
 std::optional<std::vector<uint8_t>> BundleCache::Read(std::string_view name,
                                                       const BundleHash& hash) {
+  CheckedRead read = ReadChecked(name, hash);
+  if (read.stale) RemoveStale(name, hash);
+  return std::move(read.bytes);
+}
+
+BundleCache::CheckedRead BundleCache::ReadChecked(std::string_view name, const BundleHash& hash) {
   std::optional<std::string> entry = EntryOf(name, hash);
-  if (!entry || !Files::Exists(*entry)) return std::nullopt;
-  std::optional<std::vector<uint8_t>> bytes = Files::ReadBytes(*entry);
-  if (bytes && BundleHash::Of(*bytes) == hash) return bytes;
+  std::optional<fs::path> file = entry ? Files::Resolve(*entry) : std::nullopt;
+  if (!file) return {};
+  std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(*file);
+  if (!bytes) return {};
+  if (BundleHash::Of(*bytes) != hash) return {std::nullopt, true};
+  return {std::move(bytes), false};
+}
+
+void BundleCache::RemoveStale(std::string_view name, const BundleHash& hash) {
+  std::optional<std::string> entry = EntryOf(name, hash);
+  if (!entry) return;
   Log::Warning("bundle cache: '" + *entry + "' no longer matches its hash; removed");
   Files::Delete(*entry);
-  return std::nullopt;
 }
 
 std::optional<fs::path> BundleCache::TemporaryFile(std::string_view name) {

@@ -19,14 +19,26 @@ namespace engine {
 // any other name is never cached.
 class BundleCache {
  public:
+  // What a check of a cached file found: its bytes when they match the hash, and whether a
+  // file was there that no longer matches (it is left for RemoveStale).
+  struct CheckedRead {
+    std::optional<std::vector<uint8_t>> bytes;
+    bool stale = false;
+  };
+
   static bool IsCached(std::string_view name, const BundleHash& hash);
   // The cached bytes when they still match the hash; a mismatching file is removed.
   static std::optional<std::vector<uint8_t>> Read(std::string_view name, const BundleHash& hash);
+  // Read's check without logging or removing anything, so a worker thread may run it.
+  static CheckedRead ReadChecked(std::string_view name, const BundleHash& hash);
+  // Removes a cached file that ReadChecked found stale, with a warning.
+  static void RemoveStale(std::string_view name, const BundleHash& hash);
 
   // Where a download of the bundle is written before it is checked (parents created).
   static std::optional<std::filesystem::path> TemporaryFile(std::string_view name);
   // Checks the temporary file against the hash and renames it into the cache. Answers
-  // the bytes, or none with the reason; the temporary file is gone either way.
+  // the bytes, or none with the reason; the temporary file is gone either way. Logs
+  // nothing, so a worker thread may run it.
   static std::optional<std::vector<uint8_t>> CommitDownload(std::string_view name,
                                                             const BundleHash& hash,
                                                             const std::filesystem::path& file,

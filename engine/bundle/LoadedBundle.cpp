@@ -4,7 +4,13 @@ namespace engine {
 
 std::shared_ptr<LoadedBundle> LoadedBundle::FromBytes(std::string name,
                                                       std::vector<uint8_t> bytes) {
-  BundleHash hash = BundleHash::Of(bytes);
+  const BundleHash hash = BundleHash::Of(bytes);
+  return FromCheckedBytes(std::move(name), hash, std::move(bytes));
+}
+
+std::shared_ptr<LoadedBundle> LoadedBundle::FromCheckedBytes(std::string name,
+                                                             const BundleHash& hash,
+                                                             std::vector<uint8_t> bytes) {
   std::optional<BundleArchive> archive = BundleArchive::Parse(std::move(bytes));
   if (!archive) return nullptr;
   return std::shared_ptr<LoadedBundle>(

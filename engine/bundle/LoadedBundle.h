@@ -14,6 +14,9 @@ class LoadedBundle : public AssetSource {
  public:
   // None when the bytes are not a well-formed archive.
   static std::shared_ptr<LoadedBundle> FromBytes(std::string name, std::vector<uint8_t> bytes);
+  // The same for bytes already checked against their hash, which is not computed again.
+  static std::shared_ptr<LoadedBundle> FromCheckedBytes(std::string name, const BundleHash& hash,
+                                                        std::vector<uint8_t> bytes);
 
   const std::string& Name() const { return m_Name; }
   const BundleHash& Hash() const { return m_Hash; }

@@ -7,11 +7,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/io/ReadWholeFile.h"
 
 namespace engine {
 namespace {
@@ -85,20 +84,12 @@ bool WriteAtomically(const fs::path& target, std::span<const uint8_t> bytes, std
   return false;
 }
 
-template <typename Container>
-std::optional<Container> ReadWhole(std::string_view path) {
+template <typename Container, typename Reader>
+std::optional<Container> ReadWhole(std::string_view path, Reader read) {
   auto full = ResolveOrLog("read", path);
   if (!full) return std::nullopt;
-  std::ifstream in(*full, std::ios::binary);
-  if (!in) {
-    LogFailure("read", path, "not found or not readable");
-    return std::nullopt;
-  }
-  Container content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    LogFailure("read", path, "read error");
-    return std::nullopt;
-  }
+  std::optional<Container> content = read(*full);
+  if (!content) LogFailure("read", path, "not found or not readable");
   return content;
 }
 
@@ -124,11 +115,11 @@ bool Files::Exists(std::string_view relativePath) {
 }
 
 std::optional<std::string> Files::ReadText(std::string_view relativePath) {
-  return ReadWhole<std::string>(relativePath);
+  return ReadWhole<std::string>(relativePath, ReadWholeTextFile);
 }
 
 std::optional<std::vector<uint8_t>> Files::ReadBytes(std::string_view relativePath) {
-  return ReadWhole<std::vector<uint8_t>>(relativePath);
+  return ReadWhole<std::vector<uint8_t>>(relativePath, ReadWholeFile);
 }
 
 bool Files::WriteText(std::string_view relativePath, std::string_view text) {

@@ -105,6 +105,11 @@ class BundleManagerTest : public ::testing::Test {
     Check check;
     check.Start(version, m_Server->Address());
     EXPECT_TRUE(test::StepUntil(m_Harness, [&check] { return check.finished; }));
+    // Loads read and check their files on worker threads: let the queue run out.
+    EXPECT_TRUE(test::StepUntil(m_Harness, [] {
+      return PacketManager::Instance()->QueueCount() == 0 &&
+             !PacketManager::Instance()->IsDownloading();
+    }));
     test::StepFrames(m_Harness, 3);
     return check;
   }
