@@ -1,32 +1,36 @@
 // Renders a template of the resource folder to a PNG, without a display:
 //   render_template <template path> <output.png> [--frames N]
-// The template is instantiated in an empty scene (with a UI camera added when it has
-// none), N frames run (default 2, so start hooks such as grid layout have run), and
-// the 720 x 1280 design screen is drawn off-screen and written.
+// The template is instantiated, with every component type of the game, in an empty scene (with a UI
+// camera added when it has none), shown even when stored hidden, N frames run (default 2, so start
+// hooks such as grid layout have run), and the 720 x 1280 design screen is drawn off-screen and
+// written.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
 
+#include "app/StartupScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Display.h"
 #include "engine/templates/Templates.h"
-#include "ui/RegisterUiComponents.h"
 #include "ui/UICamera.h"
 #include "ui/UiDrawing.h"
 
 namespace {
 
 int Render(const std::string& templatePath, const std::string& output, int frames) {
-  ui::RegisterUiComponents();
+  RegisterGameComponents();
   engine::Display display({.title = "render_template", .headless = true});
   engine::Scene scene;
   engine::Application app(scene);
-  if (!engine::Templates::Instantiate(templatePath, nullptr)) {
+  engine::GameObject* root = engine::Templates::Instantiate(templatePath, nullptr);
+  if (!root) {
     std::fprintf(stderr, "render_template: cannot instantiate '%s'\n", templatePath.c_str());
     return 1;
   }
+  // Pooled templates (popups, slots) are stored hidden until they are shown.
+  root->SetActive(true);
   if (!scene.FindObjectOfType<ui::UICamera>()) {
     scene.CreateObject("UICamera")->AddComponent<ui::UICamera>();
   }
