@@ -5,9 +5,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "framework/core/BindToOwner.h"
+#include "framework/core/WorkerResult.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/widgets/UIBaseNetworkProgress.h"
-#include "net/CallReplyHolder.h"
 
 namespace {
 
@@ -54,20 +54,21 @@ void NetworkManager::Update() {
 }
 
 engine::Task NetworkManager::RunRequest(std::shared_ptr<CloudRequest> request) {
-  auto holder = std::make_shared<CallReplyHolder>();
+  auto holder = std::make_shared<Quillmark::WorkerResult<platform::TaskResult>>();
   CloudRequest::Payload payload = request->MakePayload ? request->MakePayload() : std::nullopt;
-  FunctionsInstance().CallFunction(request->FunctionName, std::move(payload),
-                                   [holder](const platform::TaskResult& result) {
-                                     holder->Publish(IsError(result), result.data);
-                                   });
+  FunctionsInstance().CallFunction(
+      request->FunctionName, std::move(payload),
+      [holder](const platform::TaskResult& result) { holder->Post(result); });
   const double deadline = Now() + m_RequestTimeLimit;
   // A named awaiter: GCC 12 destroys the captures of a temporary one in a co_await twice.
   engine::WaitUntil ready(
-      [this, holder, deadline] { return holder->IsComplete() || Now() >= deadline; });
+      [this, holder, deadline] { return holder->Ready() || Now() >= deadline; });
   co_await ready;
   // A reply that arrives after the deadline finds nobody reading the holder.
-  const bool isError = !holder->IsComplete() || holder->IsError() || !IsGoodReply(holder->Reply());
-  FinishRequest(*request, isError ? std::string() : holder->Reply(), isError);
+  const std::optional<platform::TaskResult> result =
+      holder->Ready() ? std::optional(holder->Take()) : std::nullopt;
+  const bool isError = !result || IsError(*result) || !IsGoodReply(result->data);
+  FinishRequest(*request, isError ? std::string() : result->data, isError);
 }
 
 void NetworkManager::FinishRequest(const CloudRequest& request, const std::string& reply,

@@ -6,7 +6,7 @@
 #include "data/store/DataManager.h"
 #include "engine/core/Ref.h"
 #include "framework/core/BindToOwner.h"
-#include "net/CallReplyHolder.h"
+#include "framework/core/WorkerResult.h"
 #include "net/NetworkManager.h"
 #include "services/firebase/FirebaseManager.h"
 
@@ -52,14 +52,14 @@ void ActiveUserLogManager::RequestFunction(const std::string& functionName,
 engine::Task ActiveUserLogManager::RunRequest(std::string functionName,
                                               platform::CallPayload payload,
                                               std::function<void(bool)> callback) {
-  auto holder = std::make_shared<CallReplyHolder>();
+  auto holder = std::make_shared<Quillmark::WorkerResult<platform::TaskResult>>();
   NetworkManager::Instance()->FunctionsInstance().CallFunction(
-      functionName, std::move(payload), [holder](const platform::TaskResult& result) {
-        holder->Publish(NetworkManager::IsError(result), result.data);
-      });
+      functionName, std::move(payload),
+      [holder](const platform::TaskResult& result) { holder->Post(result); });
   // The backend client ends every call within its time limit, so the wait always ends; a
   // completed call without reply text counts as success.
-  engine::WaitUntil completed([holder] { return holder->IsComplete(); });
+  engine::WaitUntil completed([holder] { return holder->Ready(); });
   co_await completed;
-  if (callback) callback(holder->IsError());
+  const bool isError = NetworkManager::IsError(holder->Take());
+  if (callback) callback(isError);
 }

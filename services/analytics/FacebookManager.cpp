@@ -5,7 +5,7 @@
 #include "platform/social/SocialClient.h"
 #include "services/analytics/FacebookSetting.h"
 #include "framework/resources/SettingsInstance.h"
-#include "services/core/WorkerResult.h"
+#include "framework/core/WorkerResult.h"
 
 namespace Quillmark {
 

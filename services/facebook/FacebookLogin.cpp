@@ -5,7 +5,7 @@
 #include "platform/signin/SocialLogin.h"
 #include "platform/social/SocialClient.h"
 #include "services/analytics/FacebookManager.h"
-#include "services/core/WorkerResult.h"
+#include "framework/core/WorkerResult.h"
 
 namespace Quillmark {
 namespace {

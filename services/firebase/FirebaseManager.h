@@ -11,7 +11,7 @@
 #include "engine/util/Enum.h"
 #include "framework/core/Singleton.h"
 #include "platform/cloud/CloudClient.h"
-#include "services/core/WorkerResult.h"
+#include "framework/core/WorkerResult.h"
 #include "services/firebase/GoogleSignInConfiguration.h"
 
 namespace Quillmark {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/signin/SignInClients.h"
-#include "services/core/WorkerResult.h"
+#include "framework/core/WorkerResult.h"
 
 namespace Quillmark {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/store/DataManager.h"
-#include "services/core/WorkerResult.h"
+#include "framework/core/WorkerResult.h"
 #include "services/privacy/PrivacyAndroid.h"
 
 namespace Quillmark {

@@ -6,9 +6,10 @@
 
 namespace Quillmark {
 
-// Hands one outcome from a client's worker thread to the main thread: the worker posts
-// it, a frame-driven task on the main thread waits until it is there and takes it.
-// Shared between the two sides (hold it in a shared_ptr).
+// Hands one outcome from a worker thread to the main thread: the worker posts it, a
+// frame-driven task on the main thread waits until it is there and takes it. The whole
+// value is in place before Ready can see it. Shared between the two sides (hold it in a
+// shared_ptr); the one holder of every worker outcome the game waits for.
 template <typename T>
 class WorkerResult {
  public:
