@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "platform/cloud/CloudTypes.h"
 
 // One callable waiting in the request queue.
@@ -22,4 +23,12 @@ struct CloudRequest {
   // its callback then runs once, with the good reply. Otherwise the callback hears the
   // error and the queue goes on.
   bool IsRetryOnFailure = false;
+  // The screen (or other component) the callback belongs to; once it has closed the request
+  // still runs but its callback is skipped. None: the callback always runs.
+  engine::Handle Owner;
+
+  void SetOwner(const engine::Object& owner) { Owner = owner.GetHandle(); }
+  bool IsOwnerClosed() const {
+    return Owner != engine::Handle{} && !engine::Object::Resolve(Owner);
+  }
 };

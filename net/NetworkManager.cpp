@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "framework/core/BindToOwner.h"
 #include "framework/core/WorkerResult.h"
@@ -77,7 +76,7 @@ void NetworkManager::FinishRequest(const CloudRequest& request, const std::strin
     WaitForRetry();
     return;
   }
-  if (request.OnResult) request.OnResult(reply, isError);
+  if (request.OnResult && !request.IsOwnerClosed()) request.OnResult(reply, isError);
   ResultRequest();
 }
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "data/store/DataManager.h"
-#include "engine/core/Ref.h"
 #include "framework/core/BindToOwner.h"
 #include "framework/core/WorkerResult.h"
 #include "net/NetworkManager.h"

@@ -22,6 +22,8 @@ std::string SentPacket(const platform::CallRecord& call) {
   return call.payload.at("PACKET");
 }
 
+struct ClosingScreen : engine::Component {};
+
 class RequestQueueTest : public NetworkTest {
  protected:
   void SetUp() override { SignInGuest(); }
@@ -143,6 +145,25 @@ TEST_F(RequestQueueTest, ServerDataIsStoredAndRestartsTheTickClock) {
   StepUntil([&answered] { return answered; });
   EXPECT_TRUE(DataManager::Instance()->ServerData().has_value());
   EXPECT_LT(Quillmark::GameManager::Instance()->GetTick(), 5.0f);
+}
+
+TEST_F(RequestQueueTest, TheCallbackOfAClosedOwnerIsSkippedAndTheQueueGoesOn) {
+  engine::GameObject* screen = harness.scene().CreateObject("screen");
+  auto* owner = screen->AddComponent<ClosingScreen>();
+  std::vector<std::string> heard;
+  for (const char* name : {"owned", "free"}) {
+    auto request = NetworkManager::RequestFunction(
+        "get_server_data", [] { return CloudRequest::Payload{}; },
+        [&heard, name](const std::string&, bool) { heard.push_back(name); });
+    if (std::string(name) == "owned") request->SetOwner(*owner);
+    network->AddRequest(std::move(request));
+  }
+  QueueCoins(10, "change");
+  harness.scene().Destroy(screen);  // the screen closes before its reply is in
+  StepUntilIdle();
+  EXPECT_EQ(Calls("get_server_data").size(), 2u) << "the owned request still runs";
+  EXPECT_EQ(heard, std::vector<std::string>{"free"});
+  EXPECT_EQ(callbacks, std::vector<std::string>{"change"});
 }
 
 }  // namespace
