@@ -133,3 +133,9 @@ bool ScheduleManager::IsDeath() const {
   }
   return false;
 }
+
+// The start story and the day-play screen follow from here once the story manager and
+// the day-play screen are in place; until then a plan start loads the row it will play.
+void ScheduleManager::PlaySchedule() {
+  ReloadScheduleData();
+}

@@ -18,8 +18,6 @@ class ScheduleManager : public Quillmark::SingletonGameObject<ScheduleManager>,
  public:
   // Starts or resumes the schedule at the plan's current position.
   void PlaySchedule();
-  // Saves a death and plays its death ending.
-  void Death();
   // Empties the ledger, resets the counters and forgets the cached row, so that after a
   // sign-out or an account change the next schedule is read from the new plan.
   void Clear();
