@@ -53,9 +53,11 @@ void NetworkManager::ResLogin(kAUTH_STATE state) {
 }
 
 void NetworkManager::RequestUserData() {
-  auto payload = []() -> CloudRequest::Payload {
+  // Fetching the document makes this run the writer whose numbered changes the backend applies.
+  auto payload = [writer = WriterId()]() -> CloudRequest::Payload {
     return platform::CallPayload{{"LOCAL_DT", std::to_string(DeviceLocalTime())},
-                                 {"UUID", FirebaseManager::Instance()->GetUUID()}};
+                                 {"UUID", FirebaseManager::Instance()->GetUUID()},
+                                 {"WRITER", writer}};
   };
   const engine::Ref<NetworkManager> self(this);
   AddRequest(RequestFunction(

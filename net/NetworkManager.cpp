@@ -1,5 +1,7 @@
 #include "net/NetworkManager.h"
 
+#include <cstdio>
+#include <random>
 #include <utility>
 
 #include "engine/core/Scene.h"
@@ -18,6 +20,13 @@ bool IsGoodReply(const std::string& reply) {
   if (reply.empty()) return false;
   const std::optional<engine::Json> json = engine::ParseJson(reply);
   return json && json->is_object() && !NetworkManager::IsResultError(reply);
+}
+
+std::string NewWriterId() {
+  std::random_device entropy;
+  char text[17];
+  std::snprintf(text, sizeof text, "%08x%08x", entropy(), entropy());
+  return text;
 }
 
 }  // namespace
@@ -102,6 +111,11 @@ void NetworkManager::SetBusy(bool busy) {
   if (auto* overlay = GetScene().FindObjectOfType<UIBaseNetworkProgress>(true)) {
     overlay->UpdateState(UIBaseNetworkProgress::kSOURCE::RequestQueue, busy);
   }
+}
+
+const std::string& NetworkManager::WriterId() {
+  if (m_WriterId.empty()) m_WriterId = NewWriterId();
+  return m_WriterId;
 }
 
 double NetworkManager::Now() const {

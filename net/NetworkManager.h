@@ -145,10 +145,14 @@ class NetworkManager : public Quillmark::SingletonGameObject<NetworkManager> {
   void NotifyTitle(kLOGIN_RESULT result);
   void RequestUserData();
   double Now() const;
+  // This run's name towards the backend, which orders the run's changes by number.
+  const std::string& WriterId();
 
   kLOGIN_TYPE m_LoginType = kLOGIN_TYPE::None;
   std::deque<std::shared_ptr<CloudRequest>> m_RequestQueue;
   bool m_IsRequest = false;
   platform::CloudClient* m_Functions = nullptr;
   double m_RequestTimeLimit = kDEFAULT_REQUEST_TIME_LIMIT;
+  std::string m_WriterId;
+  int64_t m_ChangeSequence = 0;
 };

@@ -30,10 +30,15 @@ void NetworkManager::ReqGetServerData(std::function<void(bool)> callback) {
 }
 
 void NetworkManager::ReqSetUserData(engine::Json packet, std::function<void()> callback) {
-  auto payload = [packet = std::move(packet)]() -> CloudRequest::Payload {
+  // The number stays with the change through its retries, so an attempt the queue gave up on
+  // that lands late is refused by the backend instead of undoing the changes after it.
+  auto payload = [packet = std::move(packet), writer = WriterId(),
+                  sequence = ++m_ChangeSequence]() -> CloudRequest::Payload {
     return platform::CallPayload{{"UUID", Quillmark::FirebaseManager::Instance()->GetUUID()},
                                  {"DT", std::to_string(DataManager::Instance()->UserData().DT)},
-                                 {"PACKET", engine::DumpJson(packet)}};
+                                 {"PACKET", engine::DumpJson(packet)},
+                                 {"WRITER", writer},
+                                 {"SEQ", std::to_string(sequence)}};
   };
   auto request = RequestFunction(
       "set_user_data", std::move(payload),

@@ -65,8 +65,12 @@ std::optional<std::string> AccountStore::UserForToken(const std::string& token) 
 }
 
 void AccountStore::Revoke(const std::string& token) {
-  auto lock = m_Db.Lock();
-  m_Db.Prepare("DELETE FROM sessions WHERE token_hash = ?1").Bind(1, Sha256Hex(token)).Run();
+  m_Db.Transaction([&] { DeleteSession(Sha256Hex(token)); });
+}
+
+void AccountStore::DeleteSession(const std::string& tokenHash) {
+  m_Db.Prepare("DELETE FROM sessions WHERE token_hash = ?1").Bind(1, tokenHash).Run();
+  m_Db.Prepare("DELETE FROM change_sequences WHERE session = ?1").Bind(1, tokenHash).Run();
 }
 
 std::vector<std::string> AccountStore::LinkedProviders(const std::string& userId) {

@@ -35,6 +35,8 @@ class AccountStore {
  private:
   std::string CreateAccount(std::int64_t nowMs);
   Session OpenSession(const std::string& userId, std::int64_t nowMs);
+  // With the session's change numbering.
+  void DeleteSession(const std::string& tokenHash);
 
   Database& m_Db;
 };

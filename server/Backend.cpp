@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 #include "server/Callables.h"
 #include "server/Crypto.h"
@@ -57,6 +56,7 @@ Backend::Backend(ServerSettings settings)
       m_Documents(m_Db),
       m_ServerData(m_Db),
       m_Events(m_Db),
+      m_Sequences(m_Db),
       m_Verifier(m_Settings.providerSecrets) {
   CreateSchema(m_Db);
   m_ServerData.Seed(ReadServerDataFile(m_Settings));
@@ -78,6 +78,7 @@ Reply Backend::Call(const std::string& name, const std::string& bearer, const st
   if (auto faulted = ApplyCallFault(name)) return *faulted;
   if (!data.is_object()) return Invalid("data must be an object");
   std::string userId;
+  std::string session;
   switch (found->second.access) {
     case CallAccess::Public:
       break;
@@ -85,6 +86,7 @@ Reply Backend::Call(const std::string& name, const std::string& bearer, const st
       const auto user = m_Accounts.UserForToken(bearer);
       if (!user) return Unauthenticated();
       userId = *user;
+      session = Sha256Hex(bearer);
       break;
     }
     case CallAccess::Administrator:
@@ -93,7 +95,7 @@ Reply Backend::Call(const std::string& name, const std::string& bearer, const st
       }
       break;
   }
-  CallContext context{*this, userId, data};
+  CallContext context{*this, userId, session, data};
   return found->second.run(context);
 }
 
@@ -109,7 +111,7 @@ std::optional<Reply> Backend::ApplyCallFault(const std::string& name) {
     case CallFaultMode::Empty:
       return EmptyResultReply();
     case CallFaultMode::Delay:
-      std::this_thread::sleep_for(fault->delay);
+      m_Faults.HoldFor(fault->delay);
       return std::nullopt;
     case CallFaultMode::NeverAnswer:
       m_Faults.HoldUntilReleased();
@@ -119,13 +121,13 @@ std::optional<Reply> Backend::ApplyCallFault(const std::string& name) {
 }
 
 Reply Backend::SignInGuest() {
-  const auto session = m_Accounts.CreateGuest(NowMs());
+  const auto session = m_Accounts.CreateGuest(Now());
   return Reply{200, Json{{"token", session.token}, {"user_id", session.userId}}};
 }
 
 std::optional<std::string> Backend::ProviderSubject(const Json& body, std::string& provider) const {
   provider = TextMember(body, "provider");
-  return m_Verifier.VerifiedSubject(provider, TextMember(body, "credential"), NowMs(),
+  return m_Verifier.VerifiedSubject(provider, TextMember(body, "credential"), Now(),
                                     TextMember(body, "nonce"));
 }
 
@@ -133,7 +135,7 @@ Reply Backend::SignInWithProvider(const Json& body) {
   std::string provider;
   const auto subject = ProviderSubject(body, provider);
   if (!subject) return ErrorReply(401, "INVALID_CREDENTIAL", "the credential was refused");
-  const auto session = m_Accounts.SignInWithProvider(provider, *subject, NowMs());
+  const auto session = m_Accounts.SignInWithProvider(provider, *subject, Now());
   return Reply{200, Json{{"token", session.token}, {"user_id", session.userId}}};
 }
 
@@ -172,8 +174,7 @@ Reply Backend::LogEvent(const std::string& bearer, const Json& body) {
   }
   const auto params = body.find("params");
   m_Events.Append({installation, m_Accounts.UserForToken(bearer).value_or(""), name,
-                   params != body.end() && params->is_object() ? *params : Json::object(),
-                   NowMs()});
+                   params != body.end() && params->is_object() ? *params : Json::object(), Now()});
   return Reply{};
 }
 

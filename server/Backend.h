@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/AccountStore.h"
+#include "server/ChangeSequences.h"
 #include "server/Database.h"
 #include "server/DocumentStore.h"
 #include "server/EventLog.h"
@@ -63,8 +64,12 @@ class Backend {
   DocumentStore& Documents() { return m_Documents; }
   ServerDataStore& ServerData() { return m_ServerData; }
   EventLog& Events() { return m_Events; }
+  // Only inside a document update.
+  ChangeSequences& Sequences() { return m_Sequences; }
 
   static std::int64_t NowMs();
+  // The settings' clock (NowMs unless a test pinned it).
+  std::int64_t Now() const { return m_Settings.clock ? m_Settings.clock() : NowMs(); }
 
  private:
   std::optional<Reply> ApplyCallFault(const std::string& name);
@@ -77,6 +82,7 @@ class Backend {
   DocumentStore m_Documents;
   ServerDataStore m_ServerData;
   EventLog m_Events;
+  ChangeSequences m_Sequences;
   ProviderVerifier m_Verifier;
   FaultInjector m_Faults;
   std::string m_ContentAddress;

@@ -15,8 +15,9 @@ enum class CallAccess { Public, User, Administrator };
 
 struct CallContext {
   Backend& backend;
-  std::string userId;  // the session's user; empty for public and administrator calls
-  const Json& data;    // the call's "data" object
+  std::string userId;   // the session's user; empty for public and administrator calls
+  std::string session;  // the session's key (its token's hash); empty with the user
+  const Json& data;     // the call's "data" object
 };
 
 struct Callable {

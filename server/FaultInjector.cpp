@@ -122,10 +122,21 @@ std::optional<ContentFault> FaultInjector::TakeContent(const std::string& path) 
   return TakeMatching(m_ContentFaults, &ContentFault::path, path);
 }
 
+bool FaultInjector::HasCallFaults() {
+  std::lock_guard lock(m_Mutex);
+  return !m_CallFaults.empty();
+}
+
 void FaultInjector::HoldUntilReleased() {
   std::unique_lock lock(m_Mutex);
   const auto generation = m_Generation;
   m_Released.wait(lock, [&] { return m_Generation != generation; });
+}
+
+void FaultInjector::HoldFor(std::chrono::milliseconds delay) {
+  std::unique_lock lock(m_Mutex);
+  const auto generation = m_Generation;
+  m_Released.wait_for(lock, delay, [&] { return m_Generation != generation; });
 }
 
 }  // namespace server

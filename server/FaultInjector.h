@@ -20,7 +20,7 @@ struct CallFault {
   int count = 1;                       // calls it applies to
   std::string callable;                // empty: any callable
   int errorCode = 1;                   // Error: the "ERROR" answered
-  std::chrono::milliseconds delay{0};  // Delay: added before the normal answer
+  std::chrono::milliseconds delay{0};  // Delay: added before the normal answer (Clear ends it)
 };
 
 struct ContentFault {
@@ -46,8 +46,13 @@ class FaultInjector {
   std::optional<CallFault> TakeCall(const std::string& callable);
   std::optional<ContentFault> TakeContent(const std::string& path);
 
+  // A call fault is still waiting for its call.
+  bool HasCallFaults();
+
   // Holds a call that must never be answered until Clear or shutdown.
   void HoldUntilReleased();
+  // Holds a delayed call or download for `delay`, or until Clear or shutdown lets it go.
+  void HoldFor(std::chrono::milliseconds delay);
 
  private:
   std::mutex m_Mutex;

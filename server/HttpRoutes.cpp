@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <thread>
 
 #include "server/Backend.h"
 #include "server/ContentFolder.h"
@@ -140,7 +139,7 @@ void AddContentRoute(httplib::Server& http, Backend& backend, const ContentFolde
                return;
              }
              if (fault && fault->mode == ContentFaultMode::Delay)
-               std::this_thread::sleep_for(fault->delay);
+               backend.Faults().HoldFor(fault->delay);
              const auto file = content.Resolve(path);
              if (!file) {
                response.status = 404;

@@ -53,7 +53,8 @@ std::optional<std::string> ProviderVerifier::VerifiedSubject(const std::string& 
     return std::nullopt;
   }
   const auto issued = ReadInteger(Json(parts[2]));
-  if (!issued || nowMs - *issued > kMaxAgeMs || *issued - nowMs > kClockSkewMs) {
+  // Compared without subtracting the credential's number, which may be anything.
+  if (!issued || *issued < nowMs - kMaxAgeMs || *issued > nowMs + kClockSkewMs) {
     return std::nullopt;
   }
   const std::string signedPart = credential.substr(0, credential.rfind('.'));

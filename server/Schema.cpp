@@ -26,6 +26,8 @@ void CreateSchema(Database& db) {
       name TEXT NOT NULL, params TEXT NOT NULL, at_ms INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS topics (
       installation TEXT NOT NULL, topic TEXT NOT NULL, PRIMARY KEY (installation, topic));
+    CREATE TABLE IF NOT EXISTS change_sequences (
+      session TEXT PRIMARY KEY, writer TEXT NOT NULL, last_sequence INTEGER NOT NULL);
   )sql");
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +25,8 @@ struct ServerSettings {
   int port = 0;
   std::size_t maxBodyBytes = 1 << 20;
   int maxJsonDepth = 32;
+  // Milliseconds since 1970 UTC; empty: the system clock. Tests pin it.
+  std::function<std::int64_t()> clock;
 };
 
 // Reads the program's flags:

@@ -6,6 +6,8 @@
 namespace server {
 namespace {
 
+constexpr std::size_t kMaxWriterLength = 64;
+
 Reply ErrorResult(int code) {
   return ResultReply(Json{{"ERROR", code}});
 }
@@ -15,25 +17,56 @@ bool IsCallersOwn(const CallContext& context) {
   return TextMember(context.data, "UUID") == context.userId;
 }
 
+std::optional<std::int64_t> IntegerMember(const CallContext& context, const char* name) {
+  return context.data.contains(name) ? ReadInteger(context.data[name]) : std::nullopt;
+}
+
+// The client run that numbers its changes (`WRITER`) and, on a change, the change's number
+// (`SEQ`). Callers without them are not ordered.
+struct ChangeOrder {
+  std::string writer;
+  std::int64_t sequence = 0;
+};
+
+// None with `valid` false when the members are there but malformed.
+std::optional<ChangeOrder> ReadChangeOrder(const CallContext& context, bool needsSequence,
+                                           bool& valid) {
+  valid = true;
+  if (!context.data.contains("WRITER")) return std::nullopt;
+  ChangeOrder order{TextMember(context.data, "WRITER")};
+  const auto sequence = IntegerMember(context, "SEQ");
+  valid = !order.writer.empty() && order.writer.size() <= kMaxWriterLength &&
+          (!needsSequence || (sequence && *sequence > 0));
+  if (!valid) return std::nullopt;
+  order.sequence = sequence.value_or(0);
+  return order;
+}
+
 void Connect(DocumentStore::Record& record, const ConnectionStamp& stamp) {
   const std::int64_t today = LocalDay(stamp);
   if (NeedsSetUp(record.body)) {
     record.body = NewUserDocument(stamp, record.body);
   } else {
     StampConnection(record.body, stamp);
-    if (record.connectDay != today) RollDailyCounters(record.body);
+    // The day only moves forward: a device clock set back and forth rolls nothing over.
+    if (record.connectDay && today <= *record.connectDay) return;
+    RollDailyCounters(record.body);
   }
   record.connectDay = today;
 }
 
 Reply GetUserData(CallContext& context) {
   if (!IsCallersOwn(context)) return ErrorResult(kErrorUserMismatch);
-  const auto localMs =
-      context.data.contains("LOCAL_DT") ? ReadInteger(context.data["LOCAL_DT"]) : std::nullopt;
+  const auto localMs = IntegerMember(context, "LOCAL_DT");
   if (!localMs) return ErrorResult(kErrorBadRequest);
-  const ConnectionStamp stamp{Backend::NowMs(), *localMs};
+  const ConnectionStamp stamp{context.backend.Now(), *localMs};
+  if (!HasRealTimeZoneOffset(stamp)) return ErrorResult(kErrorBadRequest);
+  bool valid = true;
+  const auto order = ReadChangeOrder(context, false, valid);
+  if (!valid) return ErrorResult(kErrorBadRequest);
   Json document;
   context.backend.Documents().Update(context.userId, [&](DocumentStore::Record& record) {
+    if (order) context.backend.Sequences().TakeOver(context.session, order->writer);
     Connect(record, stamp);
     document = record.body;
   });
@@ -45,9 +78,17 @@ Reply SetUserData(CallContext& context) {
   // `DT` is the client's copy of the document's time stamp; any value is accepted.
   const auto packet =
       ParseLimitedJson(TextMember(context.data, "PACKET"), context.backend.Settings().maxJsonDepth);
-  if (!packet || !packet->is_object()) return ErrorResult(kErrorBadRequest);
+  bool valid = true;
+  const auto order = ReadChangeOrder(context, true, valid);
+  if (!packet || !packet->is_object() || !valid) return ErrorResult(kErrorBadRequest);
   Json echo;
   context.backend.Documents().Update(context.userId, [&](DocumentStore::Record& record) {
+    if (order &&
+        context.backend.Sequences().Claim(context.session, order->writer, order->sequence) ==
+            ChangeSequences::Verdict::Stale) {
+      echo = PacketEcho(*packet);
+      return;
+    }
     AppliedPacket applied = ApplyPacket(record.body, *packet);
     if (applied.dropsAccount) {
       ForgetSetUp(record.body);
@@ -60,8 +101,7 @@ Reply SetUserData(CallContext& context) {
 
 Reply SetUserActiveDt(CallContext& context) {
   if (!IsCallersOwn(context)) return ErrorResult(kErrorUserMismatch);
-  const auto activeMs =
-      context.data.contains("PACKET") ? ReadInteger(context.data["PACKET"]) : std::nullopt;
+  const auto activeMs = IntegerMember(context, "PACKET");
   if (!activeMs) return ErrorResult(kErrorBadRequest);
   context.backend.Documents().Update(
       context.userId, [&](DocumentStore::Record& record) { record.body["ACTIVE_DT"] = *activeMs; });

@@ -9,6 +9,10 @@ namespace server {
 namespace {
 
 constexpr std::int64_t kDayMs = 86'400'000;
+constexpr std::int64_t kHourMs = 3'600'000;
+constexpr std::int64_t kEarliestOffsetMs = -12 * kHourMs;
+constexpr std::int64_t kLatestOffsetMs = 14 * kHourMs;
+constexpr std::int64_t kDeviceClockSlackMs = kHourMs;
 constexpr std::array<std::string_view, 8> kServerOwned = {
     "BANNED", "IS_DO_NOT_SELL", "DT", "GENERATION_DT", "CONNECT_COUNT", "GMT", "ERROR", "RESULT"};
 constexpr std::array<std::string_view, 4> kSetUpMembers = {"DT", "GENERATION_DT", "CONNECT_COUNT",
@@ -19,6 +23,17 @@ double OffsetHours(const ConnectionStamp& stamp) {
   const double quarters =
       std::round(static_cast<double>(stamp.localMs - stamp.nowUtcMs) / (kDayMs / 96.0));
   return quarters / 4.0;
+}
+
+// The packet's members a client may change. Packet keys are unique, so members go straight to
+// the end instead of through the ordered object's linear lookup.
+Json PacketChanges(const Json& packet) {
+  Json changes = Json::object();
+  auto& members = changes.get_ref<Json::object_t&>();
+  for (const auto& [key, value] : packet.items()) {
+    if (!IsServerOwnedMember(key)) members.Container::emplace_back(key, value);
+  }
+  return changes;
 }
 
 Json EmptyDailyCounters() {
@@ -35,6 +50,12 @@ bool IsServerOwnedMember(std::string_view name) {
     if (owned == name) return true;
   }
   return false;
+}
+
+bool HasRealTimeZoneOffset(const ConnectionStamp& stamp) {
+  // Compared without subtracting the device's number, which may be anything.
+  return stamp.localMs >= stamp.nowUtcMs + kEarliestOffsetMs - kDeviceClockSlackMs &&
+         stamp.localMs <= stamp.nowUtcMs + kLatestOffsetMs + kDeviceClockSlackMs;
 }
 
 std::int64_t LocalDay(const ConnectionStamp& stamp) {
@@ -73,21 +94,21 @@ void RollDailyCounters(Json& document) {
 }
 
 AppliedPacket ApplyPacket(Json& document, const Json& packet) {
-  AppliedPacket applied;
-  applied.echo = Json{{"ERROR", kErrorNone}};
-  for (const auto& [key, value] : packet.items()) {
-    if (IsServerOwnedMember(key)) {
-      if (key == "DT" && value.is_null()) applied.dropsAccount = true;
-      continue;
-    }
-    if (value.is_null()) {
-      document.erase(key);
-    } else {
-      ApplyMergePatch(document[key], value);
-    }
-    applied.echo[key] = value;
-  }
+  AppliedPacket applied{PacketEcho(packet), false};
+  const auto dt = packet.find("DT");
+  applied.dropsAccount = dt != packet.end() && dt->is_null();
+  ApplyMergePatch(document, PacketChanges(packet));
   return applied;
+}
+
+Json PacketEcho(const Json& packet) {
+  Json echo{{"ERROR", kErrorNone}};
+  auto& members = echo.get_ref<Json::object_t&>();
+  Json changes = PacketChanges(packet);
+  for (auto& member : changes.get_ref<Json::object_t&>()) {
+    members.Container::emplace_back(member.first, std::move(member.second));
+  }
+  return echo;
 }
 
 void ForgetSetUp(Json& document) {

@@ -24,6 +24,10 @@ struct ConnectionStamp {
   std::int64_t localMs = 0;
 };
 
+// The device's offset lies within the real time zones (UTC-12 to UTC+14) with some slack for a
+// device clock that is a little off; any other local time is refused before it is used.
+bool HasRealTimeZoneOffset(const ConnectionStamp& stamp);
+
 // The calendar day of the device at the stamp.
 std::int64_t LocalDay(const ConnectionStamp& stamp);
 
@@ -49,6 +53,8 @@ struct AppliedPacket {
 
 // Applies a change packet (an object) as a merge patch, skipping server-owned members.
 AppliedPacket ApplyPacket(Json& document, const Json& packet);
+// The reply of a packet, without applying it (a repeat answers as the first time).
+Json PacketEcho(const Json& packet);
 
 // After an account drop: removes the server's bookkeeping members so the next connection sets
 // the document up as new. `BANNED` and `IS_DO_NOT_SELL` stay with the account.

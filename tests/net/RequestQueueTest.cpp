@@ -126,6 +126,31 @@ TEST_F(RequestQueueTest, AReplyLaterThanTheTimeLimitIsAFailureAndIsNotMerged) {
   EXPECT_EQ(CoinQty(), 10);
 }
 
+// The backend holds the first attempt past the time limit; the retry keeps the change's number
+// (the backend applies a number once) and the next change gets a newer one.
+TEST_F(RequestQueueTest, ARetryKeepsItsChangesNumberAndTheNextChangeGetsANewerOne) {
+  network->SetRequestTimeLimit(1.0);
+  platform::CloudClient::DefaultInstance().SetCallTimeLimit(std::chrono::milliseconds(300));
+  AddFault({CallFaultMode::Delay, 1, "set_user_data", 0, std::chrono::milliseconds(60'000)});
+  QueueCoins(10, "first");
+  harness.Step(1, kFRAME);
+  harness.Step(5, 0.25f);
+  platform::CloudClient::DefaultInstance().WaitIdle();  // the client gives up on the attempt
+  ConfirmPopup();
+  StepUntilIdle();
+  QueueCoins(20, "second");
+  StepUntilIdle();
+  EXPECT_EQ(callbacks, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(CoinQty(), 20);
+
+  const std::vector<platform::CallRecord> sent = Calls("set_user_data");
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0].payload.at("SEQ"), sent[1].payload.at("SEQ"));
+  EXPECT_LT(std::stoll(sent[1].payload.at("SEQ")), std::stoll(sent[2].payload.at("SEQ")));
+  EXPECT_EQ(sent[0].payload.at("WRITER"), sent[2].payload.at("WRITER"));
+  EXPECT_EQ(Calls("get_user_data").size(), 0u) << "signed in before the records were cleared";
+}
+
 TEST_F(RequestQueueTest, AFailedServerDataRequestAnswersFalseAndTheQueueGoesOn) {
   AddFault({CallFaultMode::Fail, 1, "get_server_data", 1, {}});
   std::vector<bool> answers;

@@ -21,7 +21,10 @@ class CloudCallTest : public CloudFixture {
     fault.delay = delay;
     Service().Faults().Add(fault);
   }
-  CallPayload UserPayload() const { return {{"UUID", m_UserId}, {"LOCAL_DT", "1700000000000"}}; }
+  // A local time of a real time zone: the backend refuses any other.
+  CallPayload UserPayload() const {
+    return {{"UUID", m_UserId}, {"LOCAL_DT", std::to_string(server::Backend::NowMs())}};
+  }
 
   std::string m_UserId;
 };

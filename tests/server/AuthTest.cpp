@@ -22,7 +22,7 @@ TEST_F(AuthTest, AUuidOtherThanTheCallersIsRefusedWithAnError) {
         ann);
     EXPECT_NE(result.value("ERROR", 0), 0) << name;
   }
-  EXPECT_EQ(GetUserData(bob, 0)["NAME"], "bob");
+  EXPECT_EQ(GetUserData(bob, kLocalMidnight)["NAME"], "bob");
 }
 
 TEST_F(AuthTest, ProviderSignInFindsTheSameAccountAgain) {

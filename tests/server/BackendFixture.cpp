@@ -1,5 +1,6 @@
 #include "tests/server/BackendFixture.h"
 
+#include <chrono>
 #include <fstream>
 
 #include "server/Crypto.h"
@@ -18,6 +19,12 @@ void BackendFixture::SetUp() {
   m_Client->set_read_timeout(10, 0);
 }
 
+std::int64_t BackendFixture::Now() const {
+  const auto elapsed = std::chrono::steady_clock::now() - m_Start;
+  return kLocalMidnight + kDayMs / 2 +
+         std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+}
+
 ServerSettings BackendFixture::Settings() const {
   ServerSettings settings;
   settings.serverDataFile = (m_Temp.Path() / "server_data.json").string();
@@ -27,6 +34,7 @@ ServerSettings BackendFixture::Settings() const {
   settings.testMode = true;
   settings.maxBodyBytes = 64 * 1024;
   settings.maxJsonDepth = 16;
+  settings.clock = [this] { return Now(); };
   return settings;
 }
 
@@ -75,7 +83,7 @@ Json BackendFixture::SetUserData(const Account& account, const std::string& pack
 }
 
 std::string BackendFixture::GoogleCredential(const std::string& subject) const {
-  const std::string signedPart = "Google." + subject + "." + std::to_string(Backend::NowMs());
+  const std::string signedPart = "Google." + subject + "." + std::to_string(Now());
   return signedPart + "." + HmacSha256Hex(kGoogleSecret, signedPart);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "server/Backend.h"
@@ -18,6 +19,10 @@ class BackendFixture : public ::testing::Test {
  protected:
   static constexpr const char* kAdminKey = "test-admin-key";
   static constexpr const char* kGoogleSecret = "test-google-secret";
+  static constexpr std::int64_t kDayMs = 86'400'000;
+  // A local midnight; the backend's clock starts at noon UTC of that day and runs on in real
+  // time, so the day's local times are those of real time zones.
+  static constexpr std::int64_t kLocalMidnight = 20'000 * kDayMs;
 
   struct Account {
     std::string token;
@@ -28,6 +33,8 @@ class BackendFixture : public ::testing::Test {
   void TearDown() override { m_Backend.Stop(); }
 
   ServerSettings Settings() const;
+  // The backend's clock.
+  std::int64_t Now() const;
   httplib::Result Post(const std::string& path, const Json& body, const std::string& token = "",
                        const std::string& adminKey = "");
   // Calls a callable and returns the HTTP status; `result` gets the parsed result.
@@ -40,6 +47,7 @@ class BackendFixture : public ::testing::Test {
   Json SetUserData(const Account& account, const std::string& packet);
   std::string GoogleCredential(const std::string& subject) const;
 
+  std::chrono::steady_clock::time_point m_Start = std::chrono::steady_clock::now();
   test::TempFolder m_Temp;
   EmbeddedBackend m_Backend;
   std::unique_ptr<httplib::Client> m_Client;

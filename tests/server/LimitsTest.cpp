@@ -38,5 +38,37 @@ TEST(JsonLimitTest, DepthCountsOnlyBracketsOutsideStrings) {
   EXPECT_FALSE(ParseLimitedJson("{", 3));
 }
 
+TEST(JsonParseTest, ManyMembersKeepTheirOrderAndARepeatedKeyKeepsItsFirstPlace) {
+  // 200,000 members: the ordered object's own insert made this take minutes.
+  std::string text = "{";
+  for (int i = 0; i < 200'000; ++i)
+    text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  text += "\"k5\":\"again\"}";
+  const auto parsed = ParseLimitedJson(text, 4);
+  ASSERT_TRUE(parsed);
+  ASSERT_EQ(parsed->size(), 200'000u);
+  EXPECT_EQ(parsed->begin().key(), "k0");
+  EXPECT_EQ((*parsed)["k5"], "again");
+  EXPECT_EQ(std::next(parsed->begin(), 5).key(), "k5");
+  EXPECT_EQ(ParseLimitedJson(R"({"b":[1,{"c":null}],"a":true})", 4)->dump(),
+            R"({"b":[1,{"c":null}],"a":true})");
+}
+
+TEST(JsonParseTest, NumbersOutsideTheIntegerRangeReadAsNoInteger) {
+  const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+      {"1e300", std::nullopt},
+      {"-1e300", std::nullopt},
+      {"9223372036854775808", std::nullopt},
+      {"18446744073709551615", std::nullopt},
+      {"9.3e18", std::nullopt},
+      {"-9223372036854775808", INT64_MIN},
+      {"12.9", 12},
+      {"\"42\"", 42},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(ReadInteger(*ParseLimitedJson(text, 1)), expected) << text;
+  }
+}
+
 }  // namespace
 }  // namespace server

@@ -37,6 +37,8 @@ TEST_F(ProviderVerifierTest, RefusesForgedStaleOrMisdirectedCredentials) {
       {"from the future",
        Credential("Google", "ann", kNow + ProviderVerifier::kClockSkewMs + 1, "google-secret")},
       {"bad subject text", Credential("Google", "a.b", kNow, "google-secret")},
+      {"lowest time", Credential("Google", "ann", INT64_MIN, "google-secret")},
+      {"highest time", Credential("Google", "ann", INT64_MAX, "google-secret")},
       {"not a credential", "hello"},
       {"empty", ""},
   };

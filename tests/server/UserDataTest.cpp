@@ -5,17 +5,17 @@
 namespace server {
 namespace {
 
-constexpr std::int64_t kDayMs = 86'400'000;
-constexpr std::int64_t kDay = 20'000 * kDayMs;  // some local midnight
-
-class UserDataTest : public BackendFixture {};
+class UserDataTest : public BackendFixture {
+ protected:
+  static constexpr std::int64_t kDay = kLocalMidnight;
+};
 
 TEST_F(UserDataTest, AnUnknownUserGetsANewDocumentOfServerMembers) {
   const Account ann = Guest();
-  const std::int64_t before = Backend::NowMs();
+  const std::int64_t before = m_Backend.Service().Now();
   const Json document = GetUserData(ann, kDay);
   EXPECT_GE(document["DT"].get<std::int64_t>(), before);
-  EXPECT_LE(document["DT"].get<std::int64_t>(), Backend::NowMs());
+  EXPECT_LE(document["DT"].get<std::int64_t>(), m_Backend.Service().Now());
   EXPECT_EQ(document["GENERATION_DT"], document["DT"]);
   EXPECT_EQ(document["CONNECT_COUNT"], 1);
   EXPECT_EQ(document["BANNED"], false);
@@ -127,6 +127,29 @@ TEST_F(UserDataTest, DailyCountersRollOverOnTheFirstCallOfANewLocalDay) {
   EXPECT_EQ(nextDay["PERFORM"]["DAILY_PERFORM"].dump(),
             R"({"CONNECT_COUNT":1,"SCHEDULE_COUNT":0,"USE_ITEM":{},"FINISH_PERFORM":{}})");
   EXPECT_EQ(GetUserData(ann, kDay + kDayMs + 5)["CONNECT_COUNT"], 2);
+}
+
+TEST_F(UserDataTest, ADeviceClockSetBackAndForthRollsTheDayOverOnce) {
+  const Account ann = Guest();
+  GetUserData(ann, kDay + 1000);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(GetUserData(ann, kDay + kDayMs + 1000)["CONNECT_COUNT"], 2);
+    EXPECT_EQ(GetUserData(ann, kDay + 1000)["CONNECT_COUNT"], 2);
+  }
+}
+
+TEST_F(UserDataTest, OnlyLocalTimesOfRealTimeZonesAreAccepted) {
+  const Account ann = Guest();
+  const std::int64_t hour = kDayMs / 24;
+  const std::pair<std::int64_t, bool> cases[] = {
+      {Now() - 12 * hour, true},  {Now() + 14 * hour, true},  {Now() + 9 * hour, true},
+      {Now() - 14 * hour, false}, {Now() + 16 * hour, false}, {Now() + 3 * kDayMs, false},
+      {INT64_MIN, false},         {INT64_MAX, false},
+  };
+  for (const auto& [localMs, accepted] : cases) {
+    const Json reply = GetUserData(ann, localMs);
+    EXPECT_EQ(reply.value("ERROR", 0) == 0, accepted) << localMs - Now();
+  }
 }
 
 TEST_F(UserDataTest, LocalDtIsRequired) {
