@@ -80,6 +80,12 @@ Database::Database(const std::string& path) {
     throw std::runtime_error("cannot open database " + path + ": " + message);
   }
   sqlite3_busy_timeout(m_Db, 5000);
+  if (path != ":memory:") {
+    // A write-ahead log syncs once per checkpoint instead of on every commit; with NORMAL a
+    // killed process loses no committed write (only a power cut may lose the last ones).
+    Execute("PRAGMA journal_mode=WAL");
+    Execute("PRAGMA synchronous=NORMAL");
+  }
 }
 
 Database::~Database() {

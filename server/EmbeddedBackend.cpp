@@ -1,6 +1,7 @@
 #include "server/EmbeddedBackend.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -14,6 +15,15 @@ namespace server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
+// A kept-alive connection holds its worker, so the pool is sized for many clients at once.
+constexpr std::size_t kWorkerThreads = 64;
+
+// The library's default also sets SO_REUSEPORT, which lets a second server share a port that
+// is taken; only SO_REUSEADDR is kept, so a restart can bind while old connections linger.
+void ReuseAddressOnly(socket_t socket) {
+  int yes = 1;
+  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
 
 }  // namespace
 
@@ -47,7 +57,11 @@ bool EmbeddedBackend::Start(const ServerSettings& settings, std::string& error) 
     return false;
   }
   AddRoutes(running->http, running->backend, running->content);
+  running->http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   running->http.set_keep_alive_timeout(1);
+  // Replies on kept-alive connections are small; without this they wait for the delayed ACK.
+  running->http.set_tcp_nodelay(true);
+  running->http.set_socket_options(ReuseAddressOnly);
   running->port = settings.port == 0
                       ? running->http.bind_to_any_port(kLoopback)
                       : (running->http.bind_to_port(kLoopback, settings.port) ? settings.port : -1);

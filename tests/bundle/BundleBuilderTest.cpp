@@ -123,4 +123,27 @@ TEST_F(BundleBuilderTest, AFileInNoBundleFolderIsAnError) {
   EXPECT_FALSE(tools::BuildBundles({m_Folder.Path() / "missing", m_Folder.Path(), 1, ""}).ok);
 }
 
+TEST_F(BundleBuilderTest, LinksAndNegativeVersionsAreRefused) {
+  WriteSource(m_Folder.Path() / "outside", "secret.txt", "secret");
+  struct Case {
+    const char* name;
+    fs::path link;
+    fs::path target;
+  };
+  const Case cases[] = {
+      {"linked file", Source() / "Scripts/secret.json", m_Folder.Path() / "outside/secret.txt"},
+      {"linked folder", Source() / "Sounds/More", m_Folder.Path() / "outside"},
+  };
+  for (const Case& link : cases) {
+    fs::create_symlink(link.target, link.link);
+    const tools::BuildResult result = Build("out");
+    EXPECT_FALSE(result.ok) << link.name;
+    EXPECT_NE(result.error.find("links are not content"), std::string::npos) << result.error;
+    fs::remove(link.link);
+  }
+  EXPECT_FALSE(Build("out", -1).ok);
+  EXPECT_FALSE(fs::exists(m_Folder.Path() / "out/AOS/-1"));
+  EXPECT_TRUE(Build("out").ok);
+}
+
 }  // namespace

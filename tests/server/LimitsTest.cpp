@@ -31,6 +31,15 @@ TEST_F(LimitsTest, UnknownCallablesAndBadBodiesAreErrors) {
   EXPECT_EQ(Post("/call/get_server_data", Json{{"data", "text"}})->status, 400);
 }
 
+TEST_F(LimitsTest, ASecondServerOnATakenPortIsRefused) {
+  ServerSettings settings = Settings();
+  settings.port = m_Backend.Port();
+  EmbeddedBackend second;
+  std::string error;
+  EXPECT_FALSE(second.Start(settings, error));
+  EXPECT_EQ(m_Client->Get("/health")->status, 200) << "the first still answers";
+}
+
 TEST(JsonLimitTest, DepthCountsOnlyBracketsOutsideStrings) {
   EXPECT_TRUE(ParseLimitedJson(R"({"a":"[[[[[[[[[[[[[\"[[["})", 2));
   EXPECT_TRUE(ParseLimitedJson(Nested(3), 3));

@@ -52,6 +52,12 @@ bool CollectEntries(const BuildOptions& options, std::map<std::string, Entries>&
   }
   for (fs::recursive_directory_iterator it(options.sourceRoot, code), end; !code && it != end;
        it.increment(code)) {
+    // A link could pack a file from outside the tree, and a linked folder is never entered.
+    if (it->is_symlink()) {
+      error = "links are not content: " +
+              it->path().lexically_relative(options.sourceRoot).generic_string();
+      return false;
+    }
     if (it->is_directory() || IsHidden(it->path())) continue;
     const std::string relative = it->path().lexically_relative(options.sourceRoot).generic_string();
     const BundleSource* source = SourceOf(relative);
@@ -129,6 +135,10 @@ const std::vector<BundleSource>& BundleSources() {
 
 BuildResult BuildBundles(const BuildOptions& options) {
   BuildResult result;
+  if (options.bundleVersion < 0) {
+    result.error = "the version must not be negative";
+    return result;
+  }
   std::map<std::string, Entries> bundles;
   if (!CollectEntries(options, bundles, result.error)) return result;
   const fs::path folder = options.contentFolder / "AOS" / std::to_string(options.bundleVersion);
