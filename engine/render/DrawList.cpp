@@ -23,6 +23,14 @@ class Digester {
 
 }  // namespace
 
+ScreenRect ScreenRect::Union(const ScreenRect& o) const {
+  if (o.Empty()) return *this;
+  if (Empty()) return o;
+  const float left = std::min(x, o.x), top = std::min(y, o.y);
+  return {left, top, std::max(x + width, o.x + o.width) - left,
+          std::max(y + height, o.y + o.height) - top};
+}
+
 ScreenRect ScreenRect::Intersect(const ScreenRect& o) const {
   const float left = std::max(x, o.x), top = std::max(y, o.y);
   const float right = std::min(x + width, o.x + o.width);
@@ -74,23 +82,44 @@ void DrawList::Clear() {
   m_Indices.clear();
 }
 
+uint64_t DrawList::CommandDigest(const DrawCommand& c) const {
+  Digester d;
+  d.Add(c.texture ? c.texture->Id() : 0);
+  d.Add(c.texture ? c.texture->GetPicture().Version() : 0);
+  d.Add(c.clip.has_value());
+  if (c.clip) d.Add(*c.clip);
+  d.Add(c.mask.has_value());
+  if (c.mask) {
+    d.Add(c.mask->texture ? c.mask->texture->Id() : 0);
+    d.Add(c.mask->texture ? c.mask->texture->GetPicture().Version() : 0);
+    d.Add(c.mask->rect);
+  }
+  for (uint32_t i = 0; i < c.vertexCount; ++i) d.Add(m_Vertices[c.firstVertex + i]);
+  for (uint32_t i = 0; i < c.indexCount; ++i) d.Add(m_Indices[c.firstIndex + i]);
+  return d.Value();
+}
+
 uint64_t DrawList::Digest() const {
   Digester d;
-  for (const DrawCommand& c : m_Commands) {
-    d.Add(c.texture ? c.texture->Id() : 0);
-    d.Add(c.texture ? c.texture->GetPicture().Version() : 0);
-    d.Add(c.clip.has_value());
-    if (c.clip) d.Add(*c.clip);
-    d.Add(c.mask.has_value());
-    if (c.mask) {
-      d.Add(c.mask->texture ? c.mask->texture->Id() : 0);
-      d.Add(c.mask->texture ? c.mask->texture->GetPicture().Version() : 0);
-      d.Add(c.mask->rect);
-    }
-    for (uint32_t i = 0; i < c.vertexCount; ++i) d.Add(m_Vertices[c.firstVertex + i]);
-    for (uint32_t i = 0; i < c.indexCount; ++i) d.Add(m_Indices[c.firstIndex + i]);
-  }
+  for (const DrawCommand& c : m_Commands) d.Add(CommandDigest(c));
   return d.Value();
+}
+
+ScreenRect DrawList::CommandBounds(const DrawCommand& c) const {
+  if (c.vertexCount == 0) return {};
+  float left = m_Vertices[c.firstVertex].position.x, right = left;
+  float top = m_Vertices[c.firstVertex].position.y, bottom = top;
+  for (uint32_t i = 1; i < c.vertexCount; ++i) {
+    const Vec2 p = m_Vertices[c.firstVertex + i].position;
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  ScreenRect bounds{left, top, right - left, bottom - top};
+  if (c.clip) bounds = bounds.Intersect(*c.clip);
+  if (c.mask) bounds = bounds.Intersect(c.mask->rect);
+  return bounds;
 }
 
 }  // namespace engine

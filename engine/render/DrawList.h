@@ -25,6 +25,9 @@ struct ScreenRect {
     return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
   }
   ScreenRect Intersect(const ScreenRect& o) const;
+  // The smallest rectangle holding both; an empty one adds nothing.
+  ScreenRect Union(const ScreenRect& o) const;
+  bool Empty() const { return width <= 0 || height <= 0; }
 };
 
 // Where a command sits in the draw order: panel depth first, then the widget's depth
@@ -80,6 +83,10 @@ class DrawList {
   // Digest of everything that affects the picture (geometry, colours, textures and
   // their versions, clips, order); equal digests mean the frame looks the same.
   uint64_t Digest() const;
+  // The same for one command alone.
+  uint64_t CommandDigest(const DrawCommand& command) const;
+  // The screen area a command can touch: its vertices' box, inside its clip and mask.
+  ScreenRect CommandBounds(const DrawCommand& command) const;
 
  private:
   std::vector<DrawCommand> m_Commands;

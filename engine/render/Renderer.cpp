@@ -74,39 +74,47 @@ void Renderer::DropDeadTextures() {
   }
 }
 
-void Renderer::Draw(const DrawList& list, Color clearColor) {
+void Renderer::Draw(const DrawList& list, Color clearColor, std::optional<ScreenRect> area) {
   DropDeadTextures();
+  m_Area =
+      area.value_or(ScreenRect{0, 0, static_cast<float>(m_Width), static_cast<float>(m_Height)});
   SDL_SetRenderTarget(m_Renderer, m_Target);
-  const SDL_Color clear = ToSdl(clearColor);
-  SDL_SetRenderDrawColor(m_Renderer, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderSetClipRect(m_Renderer, nullptr);
-  SDL_RenderClear(m_Renderer);
-  SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+  FillArea(m_Area, clearColor);
 
   const std::vector<DrawCommand>& commands = list.Commands();
   for (size_t i = 0; i < commands.size();) {
     if (!commands[i].mask) {
-      DrawOne(list, commands[i++]);
+      if (!InArea(list.CommandBounds(commands[i])).Empty()) DrawOne(list, commands[i]);
+      ++i;
       continue;
     }
     // Consecutive commands under one mask share a layer.
     const ClipMask mask = *commands[i].mask;
-    BeginMaskLayer();
-    for (; i < commands.size() && commands[i].mask == mask; ++i) DrawOne(list, commands[i]);
-    EndMaskLayer(mask);
+    const bool visible = !InArea(mask.rect).Empty();
+    if (visible) BeginMaskLayer(mask);
+    for (; i < commands.size() && commands[i].mask == mask; ++i) {
+      if (visible) DrawOne(list, commands[i]);
+    }
+    if (visible) EndMaskLayer(mask);
   }
   SDL_RenderSetClipRect(m_Renderer, nullptr);
   SDL_SetRenderTarget(m_Renderer, nullptr);
 }
 
+void Renderer::FillArea(const ScreenRect& rect, Color color) {
+  const SDL_Rect pixels = ToPixels(rect);
+  const SDL_Color c = ToSdl(color);
+  SDL_RenderSetClipRect(m_Renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(m_Renderer, &pixels);
+  SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
+
 void Renderer::DrawOne(const DrawList& list, const DrawCommand& command) {
-  if (command.clip) {
-    const SDL_Rect clip = ToPixels(*command.clip);
-    if (clip.w <= 0 || clip.h <= 0) return;
-    SDL_RenderSetClipRect(m_Renderer, &clip);
-  } else {
-    SDL_RenderSetClipRect(m_Renderer, nullptr);
-  }
+  const SDL_Rect clip = ToPixels(InArea(command.clip.value_or(m_Area)));
+  if (clip.w <= 0 || clip.h <= 0) return;
+  SDL_RenderSetClipRect(m_Renderer, &clip);
   m_Scratch.clear();
   for (uint32_t i = 0; i < command.vertexCount; ++i) {
     const Vertex& v = list.Vertices()[command.firstVertex + i];
@@ -117,11 +125,11 @@ void Renderer::DrawOne(const DrawList& list, const DrawCommand& command) {
                      static_cast<int>(command.indexCount));
 }
 
-void Renderer::BeginMaskLayer() {
+// The commands under a mask are clipped to its rectangle, so only that part of the layer
+// (inside the frame's area) is cleared and laid over the frame.
+void Renderer::BeginMaskLayer(const ClipMask& mask) {
   SDL_SetRenderTarget(m_Renderer, m_Layer);
-  SDL_RenderSetClipRect(m_Renderer, nullptr);
-  SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
-  SDL_RenderClear(m_Renderer);
+  FillArea(InArea(mask.rect), Color::Clear());
 }
 
 void Renderer::EndMaskLayer(const ClipMask& mask) {
@@ -138,7 +146,8 @@ void Renderer::EndMaskLayer(const ClipMask& mask) {
     SDL_SetTextureBlendMode(maskTexture, SDL_BLENDMODE_BLEND);
   }
   SDL_SetRenderTarget(m_Renderer, m_Target);
-  SDL_RenderCopy(m_Renderer, m_Layer, nullptr, nullptr);
+  const SDL_Rect area = ToPixels(InArea(mask.rect));
+  SDL_RenderCopy(m_Renderer, m_Layer, &area, &area);
 }
 
 void Renderer::Present() {

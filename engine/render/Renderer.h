@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -24,7 +25,10 @@ class Renderer {
   int DesignWidth() const { return m_Width; }
   int DesignHeight() const { return m_Height; }
 
-  void Draw(const DrawList& list, Color clearColor = Color::Black());
+  // Draws the whole frame, or only what falls inside `area` over the last drawn frame
+  // (which the target keeps), for a frame where only that area changed.
+  void Draw(const DrawList& list, Color clearColor = Color::Black(),
+            std::optional<ScreenRect> area = std::nullopt);
   // Copies the last drawn frame to the window and shows it.
   void Present();
   // The last drawn frame's pixels (screen capture).
@@ -39,16 +43,21 @@ class Renderer {
   SDL_Texture* Upload(const std::shared_ptr<Texture>& texture);
   void DropDeadTextures();
   void DrawOne(const DrawList& list, const DrawCommand& command);
+  // Sets the pixels of a rectangle of the current target, blending nothing.
+  void FillArea(const ScreenRect& rect, Color color);
   // Masked commands draw into a layer that the mask then fades, and the layer is
   // laid over the frame (colours premultiplied in the layer).
-  void BeginMaskLayer();
+  void BeginMaskLayer(const ClipMask& mask);
   void EndMaskLayer(const ClipMask& mask);
+  // The part of a rectangle this frame draws (all of it for a whole frame).
+  ScreenRect InArea(const ScreenRect& rect) const { return rect.Intersect(m_Area); }
 
   SDL_Renderer* m_Renderer;
   SDL_Texture* m_Target = nullptr;
   SDL_Texture* m_Layer = nullptr;
   std::vector<SDL_Vertex> m_Scratch;  // one command's vertices, reused
   int m_Width, m_Height;
+  ScreenRect m_Area;  // what the frame being drawn covers
   std::unordered_map<uint64_t, GpuTexture> m_Textures;
 };
 

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <thread>
+
 #include "engine/render/TextEntry.h"
 
 namespace engine {
@@ -42,7 +44,6 @@ void SdlHost::SyncTextInput() {
 }
 
 void SdlHost::PollEvents(Application& app) {
-  m_FrameStartTicks = SDL_GetTicks64();
   SyncTextInput();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
@@ -73,7 +74,7 @@ void SdlHost::PollEvents(Application& app) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.SetFocus(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app.SetFocus(false);
         // The window's own pixels were lost; show the last frame again.
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) m_LastDigest.reset();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) m_Damage.Reset();
         break;
       default:
         break;
@@ -85,19 +86,26 @@ void SdlHost::Present(Scene& scene) {
   m_List.Clear();
   for (const DrawSource& source : m_Sources) source(scene, m_List);
   m_List.Sort();
-  const uint64_t digest = m_List.Digest();
-  if (m_LastDigest == digest) return;
-  m_LastDigest = digest;
   Renderer& renderer = m_Display.GetRenderer();
-  renderer.Draw(m_List);
-  renderer.Present();
+  const ScreenRect screen{0, 0, static_cast<float>(renderer.DesignWidth()),
+                          static_cast<float>(renderer.DesignHeight())};
+  const std::optional<ScreenRect> damage = m_Damage.Update(m_List, screen);
+  if (!damage) return;
+  renderer.Draw(m_List, Color::Black(), *damage);
+  // Without a window on screen nobody sees it: the target alone serves captures.
+  if (!m_Display.Options().headless) renderer.Present();
   ++m_DrawnFrames;
 }
 
 void SdlHost::WaitForNextFrame(double frameSeconds) {
-  const uint64_t frameMs = static_cast<uint64_t>(frameSeconds * 1000.0);
-  const uint64_t elapsed = SDL_GetTicks64() - m_FrameStartTicks;
-  if (elapsed < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - elapsed));
+  using Clock = std::chrono::steady_clock;
+  const auto step =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
+  const Clock::time_point now = Clock::now();
+  // After a stall of more than a frame, start the pace again rather than race to catch up.
+  if (!m_NextFrameDue || now - *m_NextFrameDue > step) m_NextFrameDue = now;
+  *m_NextFrameDue += step;
+  std::this_thread::sleep_until(*m_NextFrameDue);
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/render/DamageTracker.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 
@@ -13,8 +15,9 @@ namespace engine {
 
 // The window host: SDL events become touches (design pixels, origin bottom-left),
 // the back key (Escape, Android back), focus changes, text entry and quit; each
-// frame the draw sources fill one draw list, and the frame is drawn only when its
-// digest differs from the last drawn one, so a still screen costs no drawing.
+// frame the draw sources fill one draw list, and only the area where it differs from
+// the last drawn one is drawn again, so a still screen costs no drawing and a small
+// animation only its own area.
 class SdlHost final : public Host {
  public:
   using DrawSource = std::function<void(Scene&, DrawList&)>;
@@ -38,12 +41,14 @@ class SdlHost final : public Host {
   Display& m_Display;
   std::vector<DrawSource> m_Sources;
   DrawList m_List;
-  std::optional<uint64_t> m_LastDigest;
+  DamageTracker m_Damage;
   uint64_t m_DrawnFrames = 0;
   bool m_MouseDown = false;
   Vec2 m_LastTouch;
   bool m_TextInputOn = false;
-  uint64_t m_FrameStartTicks = 0;
+  // When the next frame is due: frames are paced to the step itself, not to whole
+  // milliseconds, so a 16.67 ms step does not run at 62.5 frames a second.
+  std::optional<std::chrono::steady_clock::time_point> m_NextFrameDue;
 };
 
 }  // namespace engine
