@@ -24,7 +24,6 @@ engine::Task BundleDownloadPacket::Download(std::shared_ptr<const engine::Loaded
     while (!request.IsDone()) {
       InvokeProgress(request.Progress());
       co_await engine::NextFrame();
-      request.Poll();
     }
     error = request.Error();
   }

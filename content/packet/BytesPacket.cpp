@@ -36,7 +36,6 @@ engine::Task BytesPacket::Execute(std::function<void()> onComplete) {
     while (!request.IsDone()) {
       InvokeProgress(request.Progress());
       co_await engine::NextFrame();
-      request.Poll();
     }
     InvokeProgress(request.Progress());
     if (m_Result) {

@@ -32,6 +32,7 @@ void PacketManager::ResDownload(const BasedPacket* finished) {
   m_Queue.pop_front();
   if (m_Queue.empty()) OnConnect().Raise(false);
   m_IsDownloading = false;
+  Update();  // the next packet starts in this frame, not the next
 }
 
 void PacketManager::ResDownloadError(std::function<void()> callback) {

@@ -28,9 +28,9 @@ std::string FormEncode(CURL* easy, const std::vector<std::pair<std::string, std:
 WebRequest::WebRequest(Options options) : m_Options(std::move(options)) {}
 
 WebRequest::~WebRequest() {
-  if (m_Multi && m_Easy) curl_multi_remove_handle(m_Multi, m_Easy);
+  m_Cancelled = true;
+  if (m_Worker.joinable()) m_Worker.join();
   if (m_Easy) curl_easy_cleanup(m_Easy);
-  if (m_Multi) curl_multi_cleanup(m_Multi);
   curl_slist_free_all(m_Headers);
   if (m_File) std::fclose(m_File);
 }
@@ -38,18 +38,17 @@ WebRequest::~WebRequest() {
 bool WebRequest::Send() {
   InitialiseCurlOnce();
   m_Easy = curl_easy_init();
-  m_Multi = curl_multi_init();
-  if (!m_Easy || !m_Multi) {
+  if (!m_Easy) {
     Fail("cannot create the request");
     return false;
   }
   if (!Configure()) return false;
-  if (curl_multi_add_handle(m_Multi, m_Easy) != CURLM_OK) {
-    Fail("cannot start the request");
-    return false;
-  }
-  Poll();
+  m_Worker = std::thread([this] { Run(); });
   return true;
+}
+
+void WebRequest::Run() {
+  Finish(curl_easy_perform(m_Easy));
 }
 
 bool WebRequest::Configure() {
@@ -66,6 +65,9 @@ bool WebRequest::Configure() {
   curl_easy_setopt(m_Easy, CURLOPT_ERRORBUFFER, m_ErrorBuffer);
   curl_easy_setopt(m_Easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnData);
   curl_easy_setopt(m_Easy, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(m_Easy, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(m_Easy, CURLOPT_XFERINFOFUNCTION, &WebRequest::OnProgress);
+  curl_easy_setopt(m_Easy, CURLOPT_XFERINFODATA, this);
   const bool isPost = m_Options.formFields || !m_Options.jsonBody.empty();
   if (m_Options.formFields) {
     m_PostFields = FormEncode(m_Easy, *m_Options.formFields);
@@ -93,17 +95,12 @@ size_t WebRequest::OnData(char* data, size_t size, size_t count, void* self) {
   return length;
 }
 
-void WebRequest::Poll() {
-  if (m_Done || !m_Multi) return;
-  int running = 0;
-  if (curl_multi_perform(m_Multi, &running) != CURLM_OK) {
-    Fail("transfer failed");
-    return;
-  }
-  int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(m_Multi, &queued)) {
-    if (message->msg == CURLMSG_DONE) Finish(message->data.result);
-  }
+int WebRequest::OnProgress(void* self, curl_off_t total, curl_off_t received, curl_off_t,
+                           curl_off_t) {
+  auto* request = static_cast<WebRequest*>(self);
+  request->m_Total.store(total, std::memory_order_relaxed);
+  request->m_Received.store(received, std::memory_order_relaxed);
+  return request->m_Cancelled ? 1 : 0;  // non-zero aborts the transfer
 }
 
 void WebRequest::Finish(CURLcode result) {
@@ -120,23 +117,20 @@ void WebRequest::Finish(CURLcode result) {
     Fail("HTTP " + std::to_string(status));
     return;
   }
-  m_Done = true;
+  m_Done.store(true, std::memory_order_release);
 }
 
 void WebRequest::Fail(std::string error) {
   m_Error = std::move(error);
-  m_Done = true;
+  m_Done.store(true, std::memory_order_release);
 }
 
 float WebRequest::Progress() const {
-  if (m_Done) return 1.0f;
-  if (!m_Easy) return 0.0f;
-  curl_off_t received = 0;
-  curl_off_t total = -1;
-  curl_easy_getinfo(m_Easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
-  curl_easy_getinfo(m_Easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+  if (IsDone()) return 1.0f;
+  const int64_t total = m_Total.load(std::memory_order_relaxed);
   if (total <= 0) return 0.0f;
-  return static_cast<float>(static_cast<double>(received) / static_cast<double>(total));
+  return static_cast<float>(static_cast<double>(m_Received.load(std::memory_order_relaxed)) /
+                            static_cast<double>(total));
 }
 
 }  // namespace engine

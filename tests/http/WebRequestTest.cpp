@@ -56,7 +56,6 @@ void RunToEnd(engine::WebRequest& request) {
   ASSERT_TRUE(request.Send()) << request.Error();
   while (!request.IsDone()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    request.Poll();
   }
   EXPECT_EQ(request.Error(), "");
   EXPECT_EQ(std::string(request.Bytes().begin(), request.Bytes().end()), "ok");
