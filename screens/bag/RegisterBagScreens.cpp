@@ -1,8 +1,11 @@
 #include "screens/bag/RegisterBagScreens.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "screens/bag/UIBag.h"
 #include "screens/bag/UIBagStatBarSlot.h"
 
 void RegisterBagScreens() {
-  engine::ComponentRegistry::Instance().Add<UIBagStatBarSlot>();
+  engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+  registry.Add<UIBagStatBarSlot>();
+  registry.Add<UIBag>();
 }

@@ -1,8 +1,15 @@
 #include "screens/common/RegisterCommonScreens.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "screens/common/UIItemInfo.h"
+#include "screens/common/UIItemSlot.h"
+#include "screens/common/UIItemStatSlot.h"
 #include "screens/common/UITouchEffect.h"
 
 void RegisterCommonScreens() {
-  engine::ComponentRegistry::Instance().Add<UITouchEffect>();
+  engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+  registry.Add<UITouchEffect>();
+  registry.Add<UIItemSlot>();
+  registry.Add<UIItemInfo>();
+  registry.Add<UIItemStatSlot>();
 }

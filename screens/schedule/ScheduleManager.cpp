@@ -6,6 +6,11 @@
 #include "data/store/DataManager.h"
 #include "data/tables/GameCodes.h"
 #include "data/tables/TableManager.h"
+#include "framework/core/BindToOwner.h"
+#include "framework/screens/GameManager.h"
+#include "framework/util/SDebug.h"
+#include "net/NetworkManager.h"
+#include "screens/schedule/ScheduleStories.h"
 
 namespace {
 
@@ -134,8 +139,48 @@ bool ScheduleManager::IsDeath() const {
   return false;
 }
 
-// The start story and the day-play screen follow from here once the story manager and
-// the day-play screen are in place; until then a plan start loads the row it will play.
 void ScheduleManager::PlaySchedule() {
   ReloadScheduleData();
+  if (!m_ScheduleData) {
+    Quillmark::SDebug::LogError("content: the running plan names no schedule row");
+    return ScheduleStories::ReturnToLobby();
+  }
+  const ScheduleActive& active = DataManager::Instance()->UserData().SCHEDULE_ACTIVE;
+  if (active.FINISH_COUNT <= 0) {
+    return ScheduleStories::Play(m_ScheduleData->SCHEDULE_STORY.START_STORY, false);
+  }
+  if (active.END_STORY_INDEX != 0) return ScheduleStories::Play(active.END_STORY_INDEX, false);
+  // Three finished days mean the days are over (the app may have closed between a
+  // third-day death and its end story): the schedule ends instead of playing a fourth day.
+  const bool isOver = active.FINISH_COUNT >= Constants::kSCHEDULE_ACTIVE_GROUP_COUNT;
+  OpenScheduleActive(isOver ? UIScheduleActive::kNOTIFY::UpdateEndSchedule
+                            : UIScheduleActive::kNOTIFY::UpdateSchedule);
+}
+
+void ScheduleManager::OpenScheduleActive(UIScheduleActive::kNOTIFY start) {
+  Quillmark::GameManager::Instance()->Push<UIScheduleActive>(
+      [start](UIScheduleActive* screen) {
+        if (!screen) return;
+        screen->UpdateUI();
+        screen->Notify(start);
+      },
+      Constants::kPREFAB_UI_SCHEDULE_ACTIVE);
+}
+
+void ScheduleManager::Death() {
+  m_IsFinish = true;
+  const int32_t deathEnding = TableManager::Instance()->GetDeathEndingStoryIndex();
+  NetworkManager::Instance()->ReqStartDeath(
+      m_ListOfStat, ItemDataList(), deathEnding, Quillmark::BindToOwner(*this, [this, deathEnding] {
+        m_ListOfStat.clear();
+        m_ListOfReward.clear();
+        m_ListOfPay.clear();
+        m_IsFinish = false;
+        Quillmark::GameManager::Instance()->Pop<UIScheduleActive>();
+        if (deathEnding == 0) {
+          Quillmark::SDebug::LogError("content: no death ending fits this death");
+          return ScheduleStories::ReturnToLobby();
+        }
+        ScheduleStories::Play(deathEnding, true);
+      }));
 }

@@ -8,6 +8,7 @@
 #include "data/tables/ScheduleData.h"
 #include "data/user/Item.h"
 #include "framework/core/Singleton.h"
+#include "screens/schedule/UIScheduleActive.h"
 
 // The running schedule: its ledger of unsaved stat, reward and pay changes and its day
 // counters. Nothing reaches the server during the days; the request that closes a
@@ -18,6 +19,10 @@ class ScheduleManager : public Quillmark::SingletonGameObject<ScheduleManager>,
  public:
   // Starts or resumes the schedule at the plan's current position.
   void PlaySchedule();
+  // Saves a death and plays its death ending.
+  void Death();
+  // Opens the day-play screen for the running schedule and sends it `start`.
+  void OpenScheduleActive(UIScheduleActive::kNOTIFY start);
   // Empties the ledger, resets the counters and forgets the cached row, so that after a
   // sign-out or an account change the next schedule is read from the new plan.
   void Clear();

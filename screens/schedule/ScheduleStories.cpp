@@ -1,0 +1,57 @@
+#include "screens/schedule/ScheduleStories.h"
+
+#include <string>
+#include <utility>
+
+#include "data/tables/BundleText.h"
+#include "data/tables/TableManager.h"
+#include "framework/util/SDebug.h"
+#include "story/records/StoryScriptFile.h"
+
+namespace {
+
+ScheduleStories::Player& StoryPlayer() {
+  static ScheduleStories::Player player;
+  return player;
+}
+std::function<void()>& Lobby() {
+  static std::function<void()> lobby;
+  return lobby;
+}
+
+}  // namespace
+
+void ScheduleStories::Play(int32_t storyIndex, bool isStoryOption) {
+  if (!TableManager::Instance()->GetStorySeqData(storyIndex)) {
+    Quillmark::SDebug::LogError("content: schedule story " + std::to_string(storyIndex) +
+                                " has no story row");
+    ReturnToLobby();
+    return;
+  }
+  if (StoryPlayer()) StoryPlayer()(storyIndex, isStoryOption);
+}
+
+void ScheduleStories::FinishFade(std::function<void()> then) {
+  if (then) then();
+}
+
+std::vector<VNSelectData> ScheduleStories::GetGroupCodeSelectDataList(int32_t groupCode) {
+  const std::optional<std::string> text = BundleText::Read("Scripts", "Scripts/SELECT", ".json");
+  std::vector<VNSelectData> options;
+  for (VNSelectData& option : ParseSelectList(text.value_or(""))) {
+    if (option.GROUP_CODE == groupCode) options.push_back(std::move(option));
+  }
+  return options;
+}
+
+void ScheduleStories::ReturnToLobby() {
+  if (Lobby()) Lobby()();
+}
+
+void ScheduleStories::SetPlayer(Player player) {
+  StoryPlayer() = std::move(player);
+}
+
+void ScheduleStories::SetLobby(std::function<void()> returnToLobby) {
+  Lobby() = std::move(returnToLobby);
+}

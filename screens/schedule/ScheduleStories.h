@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "story/records/VNSelectData.h"
+
+// The story player as the schedule rules use it: a schedule's start, end, search and death
+// stories, and the way back to the lobby when a story cannot be played.
+class ScheduleStories {
+ public:
+  using Player = std::function<void(int32_t storyIndex, bool isStoryOption)>;
+
+  // Plays the story-sequence row (never as a test play). A row the tables lack plays
+  // nothing: it is logged as a content error and the player goes back to the lobby.
+  static void Play(int32_t storyIndex, bool isStoryOption);
+  // The story player's closing fade without the way back to the lobby; then `then`.
+  static void FinishFade(std::function<void()> then);
+  // The choices of a search event, in list order.
+  static std::vector<VNSelectData> GetGroupCodeSelectDataList(int32_t groupCode);
+  // Shows the lobby with its bottom bar.
+  static void ReturnToLobby();
+
+  // Where the stories go; the game's story manager takes them once it is in place.
+  static void SetPlayer(Player player);
+  static void SetLobby(std::function<void()> returnToLobby);
+};
