@@ -17,6 +17,7 @@ play: deps
 	cmake --preset play
 	cmake --build --preset play
 	./build/play/tools/bundle_builder/bundle_builder --source assets/Bundles --out build/play/content --version 1 --setting assets/Resources/AssetBundleSetting.json
+	cp -r server/fixtures/content/. build/play/content/
 	./build/play/app/shelter $(if $(HEADLESS),--headless) $(if $(FRAMES),--frames $(FRAMES)) $(if $(SHOW),--show $(SHOW))
 
 format:
@@ -27,4 +28,6 @@ format:
 art: deps
 	cmake --preset play
 	cmake --build --preset play --target atlas_maker
+	cmake --build --preset play --target picture_maker
 	for f in assets/Art/*.json; do ./build/play/tools/atlas_maker/atlas_maker $$f || exit 1; done
+	for f in assets/Art/Pictures/*.json; do ./build/play/tools/picture_maker/picture_maker $$f || exit 1; done
