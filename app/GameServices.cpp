@@ -5,6 +5,7 @@
 #include <map>
 #include <system_error>
 
+#include "content/bundle/ContentServerSetting.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/media/SdlAudioBackend.h"
@@ -93,6 +94,7 @@ bool GameServices::Start(std::string& error) {
     }
     ConfigureSignIn(external.providerSecrets);
     ConfigureCloud(address);
+    ContentServerSetting::SetAddress(std::string(address) + "/content/");
     return true;
   }
   m_Backend = std::make_unique<server::EmbeddedBackend>();
@@ -106,5 +108,6 @@ bool GameServices::Start(std::string& error) {
   if (!m_Backend->Start(settings, error)) return false;
   ConfigureSignIn(settings.providerSecrets);
   ConfigureCloud(m_Backend->Address());
+  ContentServerSetting::SetAddress(m_Backend->ContentAddress());
   return true;
 }

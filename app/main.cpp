@@ -9,6 +9,7 @@
 #include "app/StartupScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/device/Device.h"
 #include "engine/render/Display.h"
 #include "engine/render/Font.h"
 #include "engine/render/SdlHost.h"
@@ -49,6 +50,8 @@ int RunWindow(const Options& options, const std::function<bool(engine::Scene&)>&
   engine::Scene scene;
   engine::Application app(scene);
   engine::SdlHost host(display);
+  // The game's own quit (the version gate's fatal popups, the lobby's exit) ends the loop.
+  engine::Device::SetQuitHandler([&app] { app.Quit(); });
   host.AddDrawSource(ui::SubmitWidgets);
   if (!build(scene)) return 1;
   app.Run(host, kFrameDuration, options.frames);

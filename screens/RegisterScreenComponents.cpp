@@ -2,14 +2,24 @@
 
 #include "screens/bag/RegisterBagScreens.h"
 #include "screens/common/RegisterCommonScreens.h"
+#include "screens/loading/RegisterLoadingScreens.h"
+#include "screens/lobby/RegisterLobbyScreens.h"
 #include "screens/logo/RegisterLogoScreens.h"
+#include "screens/prologue/RegisterPrologueScreens.h"
 #include "screens/schedule/RegisterScheduleScreens.h"
 #include "screens/title/RegisterTitleScreens.h"
+#include "screens/tutorial/RegisterTutorialScreens.h"
+#include "screens/validclient/RegisterValidClientScreens.h"
 
 void RegisterScreenComponents() {
   RegisterBagScreens();
   RegisterCommonScreens();
+  RegisterLoadingScreens();
+  RegisterLobbyScreens();
   RegisterLogoScreens();
+  RegisterPrologueScreens();
   RegisterScheduleScreens();
   RegisterTitleScreens();
+  RegisterTutorialScreens();
+  RegisterValidClientScreens();
 }

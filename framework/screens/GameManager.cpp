@@ -121,6 +121,14 @@ void GameManager::Clear(const std::function<void()>& onCleared) {
   if (onCleared) onCleared();
 }
 
+void GameManager::PopAllExcept(const std::vector<std::type_index>& keep) {
+  for (const LayerRegistry::Entry& entry : m_Dic.Entries()) {
+    const bool kept = std::find(keep.begin(), keep.end(), entry.type) != keep.end() ||
+                      entry.typeName == kBUSY_OVERLAY_TYPE;
+    if (!kept) Pop(entry.type);
+  }
+}
+
 void GameManager::DestroySLayer(SLayer* layer) {
   if (!layer) return;
   engine::Ref<SLayer> target = layer;

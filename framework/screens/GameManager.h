@@ -156,6 +156,9 @@ class GameManager : public SingletonGameObject<GameManager> {
   void NotifyAll(const EnumMessage& message);
   // Closes every registered layer, then calls the callback.
   void Clear(const std::function<void()>& onCleared);
+  // Closes every registered layer whose class is not kept (the busy overlay is always kept),
+  // in the registry's order.
+  void PopAllExcept(const std::vector<std::type_index>& keep);
   // Disposes the layer and destroys the layer component at once.
   void DestroySLayer(SLayer* layer);
 

@@ -4,6 +4,9 @@
 #include "screens/common/UIItemInfo.h"
 #include "screens/common/UIItemSlot.h"
 #include "screens/common/UIItemStatSlot.h"
+#include "screens/common/UIBaseNoticeSlot.h"
+#include "screens/common/UINotice.h"
+#include "screens/common/UIPermission.h"
 #include "screens/common/UITouchEffect.h"
 
 void RegisterCommonScreens() {
@@ -12,4 +15,8 @@ void RegisterCommonScreens() {
   registry.Add<UIItemSlot>();
   registry.Add<UIItemInfo>();
   registry.Add<UIItemStatSlot>();
+  registry.Add<UIPermission>();
+  registry.Add<UINotice>();
+  registry.Add<UIBaseNoticeSlot>();
+  registry.Add<UINoticeSlot>();
 }

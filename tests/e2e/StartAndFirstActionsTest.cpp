@@ -1,4 +1,3 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +20,6 @@
 #include "services/firebase/FirebaseSetting.h"
 #include "tests/e2e/DocumentMatch.h"
 #include "tests/e2e/GameFixture.h"
-#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -64,7 +62,6 @@ void ExpectServerDataMerged(const engine::Json& document) {
 }
 
 TEST_F(GameTest, TheStartUpPassesTheBackendCheckAndReachesTheLogoStepWithTheStoredSettings) {
-  test::LogCapture log;
   StartUp();
 
   EXPECT_EQ(FirebaseManager::Instance()->InitState(), FirebaseManager::kINIT_STATE::Complete);
@@ -72,11 +69,7 @@ TEST_F(GameTest, TheStartUpPassesTheBackendCheckAndReachesTheLogoStepWithTheStor
   const GoogleSignInConfiguration& google = FirebaseManager::Instance()->GoogleConfiguration();
   EXPECT_TRUE(google.RequestIdToken) << "the services were set up before the logo";
   EXPECT_EQ(google.WebClientId, FirebaseSetting::Instance().m_WebClientId);
-  EXPECT_THAT(log.Messages(),
-              ::testing::Contains(std::string("GameManager: no screen template at ") +
-                                  Constants::kPREFAB_UI_LOGO))
-      << "the logo step asked for its screen";
-  EXPECT_FALSE(GameManager::Instance()->HasKey<UILogo>());
+  EXPECT_TRUE(GameManager::Instance()->HasKey<UILogo>()) << "the logo step opened its screen";
   EXPECT_FALSE(GameManager::Instance()->HasKey<UITitle>()) << "the title follows the logo";
 
   EXPECT_EQ(TextManager::Instance()->GetLocalText(1806),

@@ -1,0 +1,8 @@
+#include "screens/lobby/RegisterLobbyScreens.h"
+
+#include "engine/templates/ComponentRegistry.h"
+#include "screens/lobby/UILobby.h"
+
+void RegisterLobbyScreens() {
+  engine::ComponentRegistry::Instance().Add<UILobby>();
+}

@@ -1,0 +1,263 @@
+#include "screens/lobby/UILobby.h"
+
+#include "app/Constants.h"
+#include "data/store/DataManager.h"
+#include "data/tables/TableManager.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/templates/Fields.h"
+#include "framework/core/BindToOwner.h"
+#include "framework/popup/PopupManager.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/screens/GameManager.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/text/TextManager.h"
+#include "framework/util/UtilManager.h"
+#include "net/NetworkManager.h"
+#include "screens/common/UINotice.h"
+#include "screens/lobby/LobbyRoutes.h"
+#include "screens/schedule/ScheduleManager.h"
+#include "screens/schedule/UISchedule.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "ui/UILabel.h"
+#include "ui/UITexture.h"
+
+using namespace Quillmark;
+
+namespace {
+
+constexpr const char* kBACKGROUND_PICTURE = "Textures/Lobby/Background";
+constexpr const char* kSURVIVOR_PICTURE = "Textures/Lobby/Survivor";
+
+std::string BundleText(int32_t code) {
+  return TextManager::Instance()->GetBundleText(code);
+}
+
+}  // namespace
+
+void UILobby::VisitFields(engine::FieldVisitor& visitor) {
+  SLayer::VisitFields(visitor);
+  visitor.Field("m_RootOfDate", m_RootOfDate);
+  visitor.Field("m_LabelOfDate", m_LabelOfDate);
+  visitor.Field("m_RootOfEnding", m_RootOfEnding);
+  visitor.Field("m_LabelOfSchedule", m_LabelOfSchedule);
+  visitor.Field("m_RootOfNewGallery", m_RootOfNewGallery);
+  visitor.Field("m_RootOfNewPerform", m_RootOfNewPerform);
+  visitor.Field("m_TextureOfBG", m_TextureOfBG);
+  visitor.Field("m_TextureOfCharacter", m_TextureOfCharacter);
+  visitor.Field("m_LabelOfAdTime", m_LabelOfAdTime);
+  visitor.Field("m_LabelOfAdReward", m_LabelOfAdReward);
+  visitor.Field("m_RootOfCheat", m_RootOfCheat);
+}
+
+bool UILobby::InvokeMethod(const std::string& method, const engine::MethodArgument&) {
+  static const std::pair<const char*, void (UILobby::*)()> kHandlers[] = {
+      {"OnTouchSchedule", &UILobby::OnTouchSchedule}, {"OnTouchGallery", &UILobby::OnTouchGallery},
+      {"OnTouchPerform", &UILobby::OnTouchPerform},   {"OnTouchAd", &UILobby::OnTouchAd},
+      {"OnTouchFree", &UILobby::OnTouchFree},         {"OnTouchCheat", &UILobby::OnTouchCheat}};
+  for (const auto& [name, handler] : kHandlers) {
+    if (method != name) continue;
+    (this->*handler)();
+    return true;
+  }
+  return false;
+}
+
+void UILobby::Initialization() {
+  SLayer::Initialization();
+  if (engine::GameObject* cheat = m_RootOfCheat.Get()) cheat->SetActive(false);
+  SoundManager::Instance()->CheckPlayBGM(kSOUND::LOBBY);
+  UpdateDate();
+  UpdateGallery();
+  ShowSurvivor();
+  UpdatePerform();
+  // Naming the survivor belongs to the name popup; the lobby tutorial follows it.
+  PlayLobbyTutorial();
+  SetLabel(m_LabelOfAdReward, std::to_string(TableManager::Instance()->GetValueData(
+                                  Constants::kVALUE_LOBBY_AD_REWARD_QTY)));
+  UpdateAd();
+  m_FocusConnection =
+      GameManager::OnApplicationFocusEvent.Subscribe(BindToOwner(*this, [this](bool hasFocus) {
+        if (hasFocus) UpdateAd();
+      }));
+}
+
+// The room and a plain picture of the survivor, until the character layer composes it.
+void UILobby::ShowSurvivor() {
+  for (auto [widget, path] : {std::pair{m_TextureOfBG.Get(), kBACKGROUND_PICTURE},
+                              std::pair{m_TextureOfCharacter.Get(), kSURVIVOR_PICTURE}}) {
+    if (!widget) continue;
+    widget->SetMainTexture(
+        ResourceManager::Instance()->LoadBundle<engine::Texture>(kBUNDLE::Lobby, path, ".png"));
+    widget->MakePixelPerfect();
+  }
+}
+
+void UILobby::PlayLobbyTutorial() {
+  TutorialManager::Instance()->Play(TutorialData::kTYPE::Lobby,
+                                    BindToOwner(*this, [this] { ShowNotice(nullptr); }));
+}
+
+void UILobby::UpdateDate() {
+  const UserData& user = DataManager::Instance()->UserData();
+  const int32_t day = user.DATE + user.SCHEDULE_ACTIVE.FINISH_COUNT;
+  const bool isOver = day >= Constants::kMAX_DATE;
+  if (engine::GameObject* ending = m_RootOfEnding.Get()) ending->SetActive(isOver);
+  if (engine::GameObject* date = m_RootOfDate.Get()) date->SetActive(!isOver);
+  std::string dayText = BundleText(kTEXT_DAY);
+  if (const size_t at = dayText.find("{0}"); at != std::string::npos)
+    dayText.replace(at, 3, std::to_string(day));
+  SetLabel(m_LabelOfDate, dayText);
+  SetLabel(m_LabelOfSchedule, BundleText(isOver ? kTEXT_ENDING : kTEXT_SCHEDULE));
+}
+
+void UILobby::UpdateGallery() {
+  if (engine::GameObject* badge = m_RootOfNewGallery.Get())
+    badge->SetActive(DataManager::Instance()->GetUserIsGalleryReward());
+}
+
+void UILobby::UpdatePerform() {
+  if (engine::GameObject* badge = m_RootOfNewPerform.Get())
+    badge->SetActive(DataManager::Instance()->GetUserIsPerformReward());
+}
+
+void UILobby::UpdateUI() {
+  UpdateAd();
+  SoundManager::Instance()->CheckPlayBGM(kSOUND::LOBBY);
+  UpdateDate();
+  UpdateGallery();
+  UpdatePerform();
+}
+
+void UILobby::Show() {
+  if (CacheGameObject().ActiveSelf()) return;
+  UpdateUI();
+  SLayer::Show();
+}
+
+void UILobby::Hide() {
+  m_AdCountdown.Stop();
+  SLayer::Hide();
+}
+
+void UILobby::UpdateAd() {
+  const int32_t wait = TableManager::Instance()->GetValueData(Constants::kVALUE_LOBBY_AD_WAIT_TIME);
+  const float past =
+      NetworkManager::Instance()->GetPastSec(DataManager::Instance()->UserData().AD.LOBBY_AD_ST);
+  m_AdCountdown.Resync(wait - past);
+  SetLabel(m_LabelOfAdTime,
+           m_AdCountdown.IsReady() ? BundleText(kTEXT_AD_READY) : m_AdCountdown.WaitText());
+  m_Tick = 0;
+}
+
+void UILobby::UpdateAdTimer() {
+  if (m_AdCountdown.IsReady() || !m_AdCountdown.IsRunning()) return;
+  const bool ranOut = m_AdCountdown.Tick();
+  SetLabel(m_LabelOfAdTime, m_AdCountdown.WaitText());
+  if (ranOut) UpdateAd();
+}
+
+void UILobby::Update() {
+  m_Tick += GetScene().GetTime().DeltaTime();
+  if (m_Tick < 1) return;
+  UpdateAdTimer();
+  m_Tick -= 1;
+}
+
+void UILobby::Notify(const EnumMessage& message) {
+  const std::optional<kNOTIFY> notice = EnumExtension::Parse<kNOTIFY>(message);
+  if (!notice) return;
+  switch (*notice) {
+    case kNOTIFY::UpdateUI:
+      UpdateUI();
+      break;
+    case kNOTIFY::UpdatePerform:
+      UpdatePerform();
+      break;
+    case kNOTIFY::UpdateGallery:
+      UpdateGallery();
+      break;
+  }
+}
+
+void UILobby::ShowNotice(std::function<void()> action) {
+  DataManager* data = DataManager::Instance();
+  if (data->IsReviewVersion() || !data->ServerData()) return;
+  GameManager::Instance()->Push<UINotice>(
+      BindToOwner(*this,
+                  [this, action = std::move(action)](UINotice* board) {
+                    board->SetDisposeCallback(action);
+                    board->UpdateUI(DataManager::Instance()->ServerData()->NOTICE,
+                                    NetworkManager::Instance()->GetCurrentUTCTime());
+                  }),
+      Constants::kPREFAB_UI_COMMON_NOTICE);
+}
+
+void UILobby::OnTouchSchedule() {
+  SoundManager::Instance()->PlayEffect(kSOUND::OPEN_PAPER, 1.0f);
+  // The stat warning popup comes with the stat screens; until then the lobby goes on.
+  MoveToSchedule();
+}
+
+void UILobby::MoveToSchedule() {
+  UserData& user = DataManager::Instance()->UserData();
+  if (user.SCHEDULE_ACTIVE.ORDER == Constants::kEMPTY_CODE) user.SCHEDULE_LIST.clear();
+  if (user.DATE >= Constants::kMAX_DATE) {
+    PlayNormalEnding();
+    return;
+  }
+  Hide();
+  if (DataManager::Instance()->GetUserScheduleActiveIndex() != Constants::kEMPTY_CODE)
+    ScheduleManager::Instance()->PlaySchedule();
+  else
+    GameManager::Instance()->Push<UISchedule>(Constants::kPREFAB_UI_SCHEDULE);
+}
+
+void UILobby::PlayNormalEnding() {
+  PopupManager::Instance()->ShowYesNoPopup(
+      kTEXT_NORMAL_ENDING,
+      BindToOwner(*this,
+                  [] {
+                    const NormalEndingChoice choice = ChooseNormalEnding();
+                    if (choice.isFallback) {
+                      engine::Log::Warning(
+                          "UILobby: no normal ending is eligible; the last one is shown");
+                      return;
+                    }
+                    NetworkManager::Instance()->ReqNormalEndingStory(choice.storyIndex, [] {});
+                  }),
+      nullptr);
+}
+
+void UILobby::OnTouchGallery() {
+  SoundManager::Instance()->PlayEffect(kSOUND::OPEN_PAPER, 1.0f);
+}
+
+void UILobby::OnTouchPerform() {
+  SoundManager::Instance()->PlayEffect(kSOUND::OPEN_PAPER, 1.0f);
+}
+
+void UILobby::OnTouchAd() {
+  SoundManager::Instance()->PlayEffect(kSOUND::BUTTON_CONFIRM, 1.0f);
+}
+
+void UILobby::OnTouchFree() {
+  SoundManager::Instance()->PlayEffect(kSOUND::BUTTON_CONFIRM, 1.0f);
+}
+
+void UILobby::OnEscapeEvent() {
+  PopupManager::Instance()->ShowLocalYesNoPopup(
+      kTEXT_QUIT, false, [] { UtilManager::Instance()->KillApp(); }, nullptr);
+}
+
+void UILobby::SetLabel(const engine::Ref<ui::UILabel>& label, const std::string& text) {
+  if (ui::UILabel* shown = label.Get()) shown->SetText(text);
+}
+
+void UILobby::DisposeObject() {
+  m_FocusConnection.Disconnect();
+  SLayer::DisposeObject();
+  for (ui::UITexture* widget : {m_TextureOfBG.Get(), m_TextureOfCharacter.Get()}) {
+    if (widget) widget->SetMainTexture(nullptr);
+  }
+}
