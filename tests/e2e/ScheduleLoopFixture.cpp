@@ -1,0 +1,79 @@
+#include "tests/e2e/ScheduleLoopFixture.h"
+
+#include <optional>
+
+#include "data/store/DataManager.h"
+#include "data/tables/TableManager.h"
+#include "engine/util/Random.h"
+#include "net/NetworkManager.h"
+#include "platform/adverts/AdvertClient.h"
+#include "platform/cloud/CloudClient.h"
+#include "screens/schedule/ScheduleStories.h"
+#include "services/firebase/FirebaseManager.h"
+
+namespace test {
+
+ScheduleLoopTest::ScheduleLoopTest() {
+  platform::AdvertClient::Shared().ResetForTests();
+  ScheduleStories::SetPlayer([this](int32_t story, bool) { stories.push_back(story); });
+  ScheduleStories::SetLobby([this] { ++lobbyReturns; });
+}
+
+ScheduleLoopTest::~ScheduleLoopTest() {
+  ScheduleStories::SetPlayer({});
+  ScheduleStories::SetLobby({});
+  platform::AdvertClient::Shared().ResetForTests();
+}
+
+void ScheduleLoopTest::SignInGuest() {
+  StartUp();
+  TitleStandIn* title = OpenTitle();
+  ASSERT_NE(title, nullptr);
+  NetworkManager* network = NetworkManager::Instance();
+  std::optional<bool> fetched;
+  network->ReqGetServerData([&fetched](bool success) { fetched = success; });
+  StepUntil([&fetched] { return fetched.has_value(); });
+  network->ReqLogin(kLOGIN_TYPE::Guest);
+  StepUntil([title] { return !title->heard.empty(); });
+  m_User = Quillmark::FirebaseManager::Instance()->GetUUID();
+  TableManager::Instance()->Initialization();
+  network->ReqUserInit({});
+  WaitForRequests();
+  manager.Clear();
+  engine::Random::Shared().Seed(11);
+  platform::CloudClient::DefaultInstance().ClearRecords();
+}
+
+void ScheduleLoopTest::Send(const engine::Json& packet) {
+  NetworkManager::Instance()->ReqSetUserData(packet, {});
+  WaitForRequests();
+}
+
+void ScheduleLoopTest::WaitForRequests() {
+  NetworkManager* network = NetworkManager::Instance();
+  StepUntil([network] { return !network->IsRequest() && network->RequestCount() == 0; });
+}
+
+void ScheduleLoopTest::Play(double seconds) {
+  harness.RunFor(seconds, kFRAME);
+}
+
+void ScheduleLoopTest::FinishStory(int32_t storyIndex) {
+  const StorySeqTableData* story = TableManager::Instance()->GetStorySeqData(storyIndex);
+  ASSERT_NE(story, nullptr) << storyIndex;
+  NetworkManager::Instance()->ReqFinishStory(*story, {});
+  WaitForRequests();
+}
+
+std::vector<engine::Json> ScheduleLoopTest::SentPackets() const {
+  std::vector<engine::Json> packets;
+  for (const platform::CallRecord& record : platform::CloudClient::DefaultInstance().Records()) {
+    if (record.kind != platform::CallRecord::Kind::Callable || record.name != "set_user_data")
+      continue;
+    auto found = record.payload.find("PACKET");
+    if (found != record.payload.end()) packets.push_back(engine::Json::parse(found->second));
+  }
+  return packets;
+}
+
+}  // namespace test
