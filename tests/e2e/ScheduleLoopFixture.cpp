@@ -9,6 +9,7 @@
 #include "platform/adverts/AdvertClient.h"
 #include "platform/cloud/CloudClient.h"
 #include "screens/schedule/ScheduleStories.h"
+#include "screens/schedule/UIScheduleActive.h"
 #include "services/firebase/FirebaseManager.h"
 
 namespace test {
@@ -47,6 +48,24 @@ void ScheduleLoopTest::SignInGuest() {
 void ScheduleLoopTest::Send(const engine::Json& packet) {
   NetworkManager::Instance()->ReqSetUserData(packet, {});
   WaitForRequests();
+}
+
+void ScheduleLoopTest::StartPlanDays(int32_t schedule) {
+  NetworkManager::Instance()->ReqStartSchedule({schedule, schedule, schedule}, {});
+  WaitForRequests();
+  manager.PlaySchedule();
+  ASSERT_FALSE(stories.empty());
+  FinishStory(stories.back());
+  manager.OpenScheduleActive(UIScheduleActive::kNOTIFY::UpdateSchedule);
+}
+
+void ScheduleLoopTest::SetStats(const std::vector<std::pair<int32_t, int32_t>>& stats) {
+  engine::Json state = engine::Json::object();
+  for (auto [index, qty] : stats) {
+    const int32_t type = static_cast<int32_t>(TableManager::Instance()->GetStatTypeData(index));
+    state[std::to_string(index)] = {{"INDEX", index}, {"QTY", qty}, {"TYPE", type}};
+  }
+  Send({{"STATE", state}});
 }
 
 void ScheduleLoopTest::WaitForRequests() {

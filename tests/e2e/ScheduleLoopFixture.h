@@ -21,6 +21,10 @@ class ScheduleLoopTest : public GameTest {
   void SignInGuest();
   // Sends a change packet as the game does and waits for its merge.
   void Send(const engine::Json& packet);
+  // Starts a plan of `schedule` three times, ends its start story and opens the days.
+  void StartPlanDays(int32_t schedule);
+  // Sets saved stats (index -> value) through the backend.
+  void SetStats(const std::vector<std::pair<int32_t, int32_t>>& stats);
   // Steps until no request is queued or running.
   void WaitForRequests();
   // Steps frames of play for the given seconds.
