@@ -64,7 +64,9 @@ class DayPlayFixture : public ::testing::Test {
 
   // A survivor on day 12 with stat 200 at `stat200`, `coins` coins, life stats at 50 and
   // a plan of `schedule` three times, at its first slot.
-  void SignIn(int32_t schedule, int32_t stat200, int32_t coins, const std::string& active = "") {
+  // `active` adds members to SCHEDULE_ACTIVE, `extra` to the document.
+  void SignIn(int32_t schedule, int32_t stat200, int32_t coins, const std::string& active = "",
+              const std::string& extra = "") {
     const std::string row = std::to_string(schedule);
     std::string document = R"({"DATE": 12, "STATE": {"200": {"INDEX": 200, "QTY": )" +
                            std::to_string(stat200) + R"(, "TYPE": 1})";
@@ -77,7 +79,7 @@ class DayPlayFixture : public ::testing::Test {
                 R"(, "ORDER": 0}, "1": {"INDEX": )" + row + R"(, "ORDER": 1}, "2": {"INDEX": )" +
                 row + R"(, "ORDER": 2}},
                 "SCHEDULE_ACTIVE": {"ORDER": 0)" +
-                active + "}}";
+                active + "}" + extra + "}";
     DataManager::Instance()->SetUserData(document, kLOGIN_TYPE::Guest);
   }
 

@@ -1,0 +1,89 @@
+// The results, retry and search screens as the player sees them, and the plan screen in
+// Korean: their texts, and captures in the build folder for a look.
+
+#include <gtest/gtest.h>
+
+#include "app/Constants.h"
+#include "engine/templates/MethodTarget.h"
+#include "screens/schedule/UISchedule.h"
+#include "screens/schedule/UIScheduleActiveResult.h"
+#include "screens/schedule/UIScheduleActiveRetry.h"
+#include "screens/schedule/UIScheduleSearch.h"
+#include "tests/screens/schedule/DayPlayFixture.h"
+
+namespace {
+
+using Quillmark::GameManager;
+using test::DayPlayFixture;
+
+class KoreanScreensTest : public DayPlayFixture {
+ protected:
+  KoreanScreensTest() : DayPlayFixture("Korean") {}
+};
+
+TEST_F(DayPlayFixture, TheResultsListEachTouchedStatOnceTheNewItemsTheCoinsAndTheAdBonus) {
+  SignIn(1001, 20, 300,
+         R"(, "AD_REWARD_QTY": 1200, "ITEM": {"501": {"ITEM_CODE": 501, "QTY": 2},
+             "401": {"ITEM_CODE": 401, "QTY": 1}})",
+         R"(, "DT": 1700000000000, "AD": {"SCHEDULE_AD_ST": 0})");
+  GameManager::Instance()->Push<UIScheduleActiveResult>(
+      [](UIScheduleActiveResult* result) { result->UpdateUI(); },
+      Constants::kPREFAB_UI_SCHEDULE_ACTIVE_RESULT);
+  harness.Step(2);
+  auto* result = Screen<UIScheduleActiveResult>();
+  ASSERT_NE(result, nullptr);
+  // Three schedules of the same row touch five stats, each listed once.
+  EXPECT_EQ(result->transform().Find("Stat/Grid")->ChildCount(), 5u);
+  EXPECT_EQ(Text<UIScheduleActiveResult>("Coin/Label"), "+1,200");
+  EXPECT_TRUE(Shown<UIScheduleActiveResult>("Buttons/Ad"));
+  EXPECT_FALSE(Shown<UIScheduleActiveResult>("ItemFrame/Empty"));
+  Capture("results");
+}
+
+TEST_F(DayPlayFixture, ARetryShowsTheDiaButtonOneCoinShortOfTheCoinPriceAndTheDeathText) {
+  SignIn(1001, 20, 499, R"(, "DEATH_ENDING_STORY_INDEX": 30, "IS_ACTIVE_RETRY": true)");
+  GameManager::Instance()->Push<UIScheduleActiveRetry>(Constants::kPREFAB_UI_SCHEDULE_ACTIVE_RETRY);
+  harness.Step(2);
+  EXPECT_TRUE(Shown<UIScheduleActiveRetry>("Frame/Dia"));
+  EXPECT_FALSE(Shown<UIScheduleActiveRetry>("Frame/Coin"));
+  EXPECT_EQ(Text<UIScheduleActiveRetry>("Frame/Dia/Info"), "Restores life stats by 50");
+  EXPECT_EQ(Text<UIScheduleActiveRetry>("Frame/Free/Info"), "Restores life stats by 20");
+  EXPECT_EQ(Text<UIScheduleActiveRetry>("Frame/Dia/Price"), "30");
+  EXPECT_NE(Text<UIScheduleActiveRetry>("Frame/Info"), "");
+  Capture("retry");
+
+  SignIn(1001, 20, 500);
+  GameManager::Instance()->Pop<UIScheduleActiveRetry>();
+  GameManager::Instance()->Push<UIScheduleActiveRetry>(Constants::kPREFAB_UI_SCHEDULE_ACTIVE_RETRY);
+  EXPECT_TRUE(Shown<UIScheduleActiveRetry>("Frame/Coin")) << "coins exactly at the price";
+  EXPECT_FALSE(Shown<UIScheduleActiveRetry>("Frame/Dia"));
+}
+
+TEST_F(DayPlayFixture, ASearchEventShowsItsTextAndOneSlotPerChoice) {
+  SignIn(1012, 0, 0);
+  GameManager::Instance()->Push<UIScheduleSearch>(
+      [](UIScheduleSearch* search) { search->UpdateUI(20); },
+      Constants::kPREFAB_UI_SCHEDULE_SEARCH);
+  harness.Step(2);
+  ASSERT_NE(Screen<UIScheduleSearch>(), nullptr);
+  EXPECT_EQ(Screen<UIScheduleSearch>()->transform().Find("Frame/Grid")->ChildCount(), 2u);
+  EXPECT_NE(Text<UIScheduleSearch>("Frame/Event"), "");
+  Capture("search");
+}
+
+TEST_F(KoreanScreensTest, ThePlanScreenReadsInKorean) {
+  SignIn(1001, 0, 0);
+  GameManager::Instance()->Push<UISchedule>(Constants::kPREFAB_UI_SCHEDULE);
+  harness.Step(2);
+  UISchedule* plan = Screen<UISchedule>();
+  ASSERT_NE(plan, nullptr);
+  for (int pick = 0; pick < 2; ++pick) {
+    engine::InvokeOn(plan->transform().Find("List/Grid/UIScheduleActiveSlot")->gameObject(),
+                     "OnTouchSlot");
+  }
+  harness.Step(1);
+  EXPECT_EQ(Text<UISchedule>("Tabs/Production/Label"), "생산");
+  Capture("plan_ko");
+}
+
+}  // namespace
