@@ -24,6 +24,10 @@ struct ScreenMapping {
     const engine::Vec2 p = world - cameraPosition;
     return {p.x + screenSize.x / 2, screenSize.y / 2 - p.y};
   }
+  // The touch point (origin bottom-left) over a world point; the inverse of ToWorld.
+  engine::Vec2 ToTouch(engine::Vec2 world) const {
+    return world - cameraPosition + engine::Vec2{screenSize.x / 2, screenSize.y / 2};
+  }
   engine::Vec2 ToWorld(engine::Vec2 screenBottomLeft) const {
     return engine::Vec2{screenBottomLeft.x - screenSize.x / 2,
                         screenBottomLeft.y - screenSize.y / 2} +

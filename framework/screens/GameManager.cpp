@@ -103,6 +103,14 @@ bool GameManager::IsActivePopup() const {
                      [](const engine::Ref<SLayer>& queued) { return static_cast<bool>(queued); });
 }
 
+std::vector<SLayer*> GameManager::ShownPopups() const {
+  std::vector<SLayer*> shown;
+  for (const engine::Ref<SLayer>& queued : m_EscapePopupQueue) {
+    if (SLayer* popup = queued.Get()) shown.push_back(popup);
+  }
+  return shown;
+}
+
 void GameManager::NotifyAll(const EnumMessage& message) {
   for (const LayerRegistry::Entry& entry : m_Dic.Entries()) {
     if (SLayer* layer = entry.layer.Get()) layer->Notify(message);

@@ -146,6 +146,9 @@ class GameManager : public SingletonGameObject<GameManager> {
   void AddPopup(SLayer* layer);
   void RemovePopup(SLayer* layer);
   bool IsActivePopup() const;
+  std::vector<SLayer*> ShownPopups() const;
+  // The registered layers in enumeration order.
+  std::vector<LayerRegistry::Entry> RegisteredLayers() const { return m_Dic.Entries(); }
 
   float GetTick() const { return m_Tick; }
   void ClearTick() { m_Tick = 0; }

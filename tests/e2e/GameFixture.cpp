@@ -1,10 +1,8 @@
 #include "tests/e2e/GameFixture.h"
 
-#include <chrono>
 #include <fstream>
 #include <map>
 #include <string>
-#include <thread>
 
 #include "app/StartupScene.h"
 #include "data/user/ConfigData.h"
@@ -122,11 +120,8 @@ TitleStandIn* GameTest::OpenTitle() {
 }
 
 void GameTest::StepUntil(const std::function<bool()>& condition, int maxFrames) {
-  for (int frame = 0; frame < maxFrames && !condition(); ++frame) {
-    harness.Step(1, kFRAME);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ASSERT_TRUE(condition()) << "the condition did not come true within " << maxFrames << " frames";
+  ASSERT_TRUE(harness.StepUntil(condition, maxFrames, kFRAME))
+      << "the condition did not come true within " << maxFrames << " frames";
 }
 
 engine::Json GameTest::StoredDocument(const std::string& userId) {

@@ -1,8 +1,6 @@
 #include "tests/net/NetworkFixture.h"
 
-#include <chrono>
 #include <map>
-#include <thread>
 
 #include "app/Constants.h"
 #include "data/store/DataManager.h"
@@ -120,11 +118,8 @@ NetworkTest::~NetworkTest() {
 }
 
 void NetworkTest::StepUntil(const std::function<bool()>& condition, int maxFrames) {
-  for (int frame = 0; frame < maxFrames && !condition(); ++frame) {
-    harness.Step(1, kFRAME);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ASSERT_TRUE(condition()) << "the condition did not come true within " << maxFrames << " frames";
+  ASSERT_TRUE(harness.StepUntil(condition, maxFrames, kFRAME))
+      << "the condition did not come true within " << maxFrames << " frames";
 }
 
 void NetworkTest::StepUntilIdle() {

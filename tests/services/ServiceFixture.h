@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "engine/store/KeyValueStore.h"
 #include "tests/support/Harness.h"
@@ -24,11 +22,8 @@ class ServiceTest : public ::testing::Test {
   }
   static void StepUntil(Harness& frames, const std::function<bool()>& condition,
                         int maxFrames = 2000) {
-    for (int frame = 0; frame < maxFrames && !condition(); ++frame) {
-      frames.Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(condition()) << "the condition did not come true within " << maxFrames << " frames";
+    EXPECT_TRUE(frames.StepUntil(condition, maxFrames))
+        << "the condition did not come true within " << maxFrames << " frames";
   }
 
   Harness harness;

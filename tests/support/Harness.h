@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -7,11 +8,19 @@
 
 namespace test {
 
+// How the stand-in clients' worker jobs complete while a harness lives. Screen tests use
+// Stepped: every job runs on the main thread at the start of the next step, so a test
+// never races a worker. Tests of the network, platform and whole-game layers keep Threads.
+enum class Workers { Threads, Stepped };
+
 // Headless driver for tests: one scene, frames of exact duration, a real-time clock
 // that only moves when the test moves it, and input injected into the next frame.
 class Harness {
  public:
-  Harness();
+  explicit Harness(Workers workers = Workers::Threads);
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
 
   engine::Scene& scene() { return m_Scene; }
   engine::Application& app() { return m_App; }
@@ -20,6 +29,10 @@ class Harness {
   void Step(int frames = 1, float deltaTime = 0.25f);
   // Runs frames until the frame time has covered the given seconds.
   void RunFor(double seconds, float deltaTime = 0.25f);
+  // Steps frames until the condition holds, at most maxFrames; with real worker threads
+  // each frame also gives them a moment. False when it never held.
+  [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, int maxFrames = 3000,
+                               float deltaTime = 0.25f);
   // Moves the real clock alone, as time spent with no frames (in the background).
   void AdvanceRealTime(double seconds) { m_RealTime += seconds; }
   double RealTime() const { return m_RealTime; }
@@ -36,6 +49,7 @@ class Harness {
   engine::Scene m_Scene;
   engine::Application m_App{m_Scene};
   double m_RealTime = 0;
+  Workers m_Workers;
 };
 
 }  // namespace test
