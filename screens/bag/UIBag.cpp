@@ -20,6 +20,7 @@
 #include "screens/common/TextFormat.h"
 #include "screens/common/UIItemInfo.h"
 #include "screens/common/UIItemSlot.h"
+#include "screens/tutorial/TutorialManager.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ void UIBag::Initialization() {
   m_GridOfStatBar->Reposition();
   OpenItemInfo();
   UpdateUI();
+  TutorialManager::Instance()->Play(TutorialData::kTYPE::Bag, {});
 }
 
 void UIBag::OpenItemInfo() {

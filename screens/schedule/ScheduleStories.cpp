@@ -5,7 +5,9 @@
 
 #include "data/tables/BundleText.h"
 #include "data/tables/TableManager.h"
+#include "framework/screens/GameManager.h"
 #include "framework/util/SDebug.h"
+#include "screens/lobby/UILobby.h"
 #include "story/records/StoryScriptFile.h"
 
 namespace {
@@ -45,7 +47,8 @@ std::vector<VNSelectData> ScheduleStories::GetGroupCodeSelectDataList(int32_t gr
 }
 
 void ScheduleStories::ReturnToLobby() {
-  if (Lobby()) Lobby()();
+  if (Lobby()) return Lobby()();
+  Quillmark::GameManager::Instance()->Show<UILobby>();
 }
 
 void ScheduleStories::SetPlayer(Player player) {

@@ -24,5 +24,6 @@ class ScheduleStories {
 
   // Where the stories go; the game's story manager takes them once it is in place.
   static void SetPlayer(Player player);
+  // The way back to the lobby, when something else than showing the lobby.
   static void SetLobby(std::function<void()> returnToLobby);
 };

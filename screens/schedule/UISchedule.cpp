@@ -12,10 +12,12 @@
 #include "framework/sound/kSOUND.h"
 #include "framework/text/TextManager.h"
 #include "net/NetworkManager.h"
+#include "screens/lobby/UILobby.h"
 #include "screens/schedule/ScheduleManager.h"
 #include "screens/schedule/UIScheduleActiveSlot.h"
 #include "screens/schedule/UIScheduleGradeSlot.h"
 #include "screens/schedule/UIScheduleSlot.h"
+#include "screens/tutorial/TutorialManager.h"
 
 namespace {
 
@@ -91,6 +93,7 @@ void UISchedule::Initialization() {
     m_LabelOfDate->SetText(std::to_string(DataManager::Instance()->UserData().DATE));
   }
   UpdateDesc(false);
+  TutorialManager::Instance()->Play(TutorialData::kTYPE::Schedule, {});
 }
 
 void UISchedule::OnTouchTab(kTAB tab) {
@@ -179,6 +182,7 @@ void UISchedule::OnEscapeEvent() {
     return;
   }
   DisposeScheduleSlots();
+  if (!m_IsPlaySchedule) Quillmark::GameManager::Instance()->Show<UILobby>();
   Quillmark::GameManager::Instance()->Pop(this);
 }
 

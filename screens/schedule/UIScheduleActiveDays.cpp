@@ -6,6 +6,7 @@
 #include "app/Constants.h"
 #include "data/store/DataManager.h"
 #include "data/tables/GameCodes.h"
+#include "framework/core/BindToOwner.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/resources/kBUNDLE.h"
 #include "framework/screens/GameManager.h"
@@ -19,6 +20,7 @@
 #include "screens/schedule/UIScheduleActive.h"
 #include "screens/schedule/UIScheduleSearch.h"
 #include "screens/schedule/UIScheduleStateSlot.h"
+#include "screens/tutorial/TutorialManager.h"
 
 namespace {
 
@@ -53,6 +55,13 @@ int32_t LabelNumber(const std::string& text) {
 
 void UIScheduleActive::UpdateSchedule() {
   Sound().CheckPlayBGM(kBUNDLE::Sounds, Rules().Row().BGM);
+  constexpr auto kTUTORIAL = TutorialData::kTYPE::ScheduleActive;
+  if (!DataManager::Instance()->GetUserIsFinishTutorial(static_cast<int32_t>(kTUTORIAL))) {
+    // The first day starts when the tutorial ends.
+    TutorialManager::Instance()->Play(kTUTORIAL,
+                                      Quillmark::BindToOwner(*this, [this] { UpdateSchedule(); }));
+    return;
+  }
   if (m_RootOfReward) m_RootOfReward->SetActive(true);
   if (m_RootOfStat) m_RootOfStat->SetActive(true);
   if (!CheckPay()) return;

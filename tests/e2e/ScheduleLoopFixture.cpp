@@ -39,7 +39,8 @@ void ScheduleLoopTest::SignInGuest() {
   m_User = Quillmark::FirebaseManager::Instance()->GetUUID();
   TableManager::Instance()->Initialization();
   network->ReqUserInit({});
-  WaitForRequests();
+  // The tutorials of the schedule screens are seen, so the screens go straight on.
+  Send({{"TUTORIAL", {{"1", {{"TYPE", 2}}}, {"2", {{"TYPE", 3}}}, {"3", {{"TYPE", 4}}}}}});
   manager.Clear();
   engine::Random::Shared().Seed(11);
   platform::CloudClient::DefaultInstance().ClearRecords();

@@ -68,7 +68,9 @@ class DayPlayFixture : public ::testing::Test {
   void SignIn(int32_t schedule, int32_t stat200, int32_t coins, const std::string& active = "",
               const std::string& extra = "") {
     const std::string row = std::to_string(schedule);
-    std::string document = R"({"DATE": 12, "STATE": {"200": {"INDEX": 200, "QTY": )" +
+    // The tutorials of the schedule screens are seen, so the screens go straight on.
+    std::string document = R"({"DATE": 12, "TUTORIAL": {"1": {"TYPE": 2}, "2": {"TYPE": 3},
+        "3": {"TYPE": 4}}, "STATE": {"200": {"INDEX": 200, "QTY": )" +
                            std::to_string(stat200) + R"(, "TYPE": 1})";
     for (const char* index : {"209", "210", "211", "212"}) {
       document +=

@@ -3,6 +3,7 @@
 #include "app/Constants.h"
 #include "screens/schedule/UIScheduleActive.h"
 #include "screens/schedule/UIScheduleStateSlot.h"
+#include "screens/tutorial/UITutorial.h"
 #include "tests/screens/schedule/DayPlayFixture.h"
 
 namespace {
@@ -102,6 +103,17 @@ TEST_F(DayPlayFixture, AStartStoryWithoutARowReturnsToTheLobby) {
   ScheduleStories::Play(999, false);
   EXPECT_TRUE(stories.empty());
   EXPECT_EQ(lobbyReturns, 1);
+}
+
+TEST_F(DayPlayFixture, TheFirstDayWaitsForTheDayPlayTutorial) {
+  SignIn(kFIELD_HAND, 20, 0);
+  UserData& user = DataManager::Instance()->UserData();
+  std::erase_if(user.TUTORIAL, [](const Tutorial& seen) {
+    return seen.TYPE == static_cast<int32_t>(TutorialData::kTYPE::ScheduleActive);
+  });
+  manager.OpenScheduleActive(UIScheduleActive::kNOTIFY::UpdateSchedule);
+  EXPECT_TRUE(Quillmark::GameManager::Instance()->HasKey<UITutorial>());
+  EXPECT_EQ(Screen<UIScheduleActive>()->AnimationName(), "") << "no day has started";
 }
 
 }  // namespace
