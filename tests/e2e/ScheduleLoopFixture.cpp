@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "data/store/DataManager.h"
+#include "data/tables/BundleText.h"
 #include "data/tables/TableManager.h"
 #include "engine/util/Random.h"
+#include "framework/text/TextManager.h"
 #include "net/NetworkManager.h"
 #include "platform/adverts/AdvertClient.h"
 #include "platform/cloud/CloudClient.h"
@@ -38,6 +40,9 @@ void ScheduleLoopTest::SignInGuest() {
   StepUntil([title] { return !title->heard.empty(); });
   m_User = Quillmark::FirebaseManager::Instance()->GetUUID();
   TableManager::Instance()->Initialization();
+  const std::optional<std::string> texts =
+      BundleText::Read("Scripts", "Scripts/STRING_SERVER", ".json");
+  Quillmark::TextManager::Instance()->LoadBundleTextFile(texts.value_or(""));
   network->ReqUserInit({});
   // The tutorials of the schedule screens are seen, so the screens go straight on.
   Send({{"TUTORIAL", {{"1", {{"TYPE", 2}}}, {"2", {{"TYPE", 3}}}, {"3", {{"TYPE", 4}}}}}});
