@@ -53,7 +53,7 @@ Backend::Backend(ServerSettings settings)
     : m_Settings(std::move(settings)),
       m_Db(m_Settings.databasePath),
       m_Accounts(m_Db),
-      m_Documents(m_Db),
+      m_Documents(m_Db, {m_Settings.maxDocumentBytes, m_Settings.maxDocumentMembers}),
       m_ServerData(m_Db),
       m_Events(m_Db),
       m_Sequences(m_Db),

@@ -21,11 +21,18 @@ class DocumentStore {
     std::optional<std::int64_t> connectDay;
   };
 
-  explicit DocumentStore(Database& db) : m_Db(db) {}
+  struct Limits {
+    std::size_t maxBytes = 0;
+    std::size_t maxMembers = 0;
+  };
+
+  DocumentStore(Database& db, Limits limits) : m_Db(db), m_Limits(limits) {}
 
   // Reads, changes and stores the user's document in one transaction under the user's write
-  // lock, so concurrent changes of one user never lose each other.
-  void Update(const std::string& userId, const std::function<void(Record&)>& change);
+  // lock, so concurrent changes of one user never lose each other. A change that leaves the
+  // document beyond the limits is rolled back whole (with whatever else the transaction
+  // wrote) and false is returned.
+  bool Update(const std::string& userId, const std::function<void(Record&)>& change);
 
   std::optional<Record> Read(const std::string& userId);
 
@@ -34,6 +41,7 @@ class DocumentStore {
   void Store(const std::string& userId, const Record& record);
 
   Database& m_Db;
+  const Limits m_Limits;
   UserLocks m_Locks;
 };
 

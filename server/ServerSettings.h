@@ -24,6 +24,10 @@ struct ServerSettings {
   // 0 picks a free port.
   int port = 0;
   std::size_t maxBodyBytes = 1 << 20;
+  // A user document never grows past these: a change that would is refused. A real player's
+  // document stays far below (a few hundred members, tens of KiB).
+  std::size_t maxDocumentBytes = 2 << 20;
+  std::size_t maxDocumentMembers = 100'000;
   int maxJsonDepth = 32;
   // Milliseconds since 1970 UTC; empty: the system clock. Tests pin it.
   std::function<std::int64_t()> clock;

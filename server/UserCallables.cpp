@@ -65,11 +65,13 @@ Reply GetUserData(CallContext& context) {
   const auto order = ReadChangeOrder(context, false, valid);
   if (!valid) return ErrorResult(kErrorBadRequest);
   Json document;
-  context.backend.Documents().Update(context.userId, [&](DocumentStore::Record& record) {
-    if (order) context.backend.Sequences().TakeOver(context.session, order->writer);
-    Connect(record, stamp);
-    document = record.body;
-  });
+  const bool stored =
+      context.backend.Documents().Update(context.userId, [&](DocumentStore::Record& record) {
+        if (order) context.backend.Sequences().TakeOver(context.session, order->writer);
+        Connect(record, stamp);
+        document = record.body;
+      });
+  if (!stored) return ErrorResult(kErrorDocumentTooLarge);
   return ResultReply(document);
 }
 
@@ -82,20 +84,23 @@ Reply SetUserData(CallContext& context) {
   const auto order = ReadChangeOrder(context, true, valid);
   if (!packet || !packet->is_object() || !valid) return ErrorResult(kErrorBadRequest);
   Json echo;
-  context.backend.Documents().Update(context.userId, [&](DocumentStore::Record& record) {
-    if (order &&
-        context.backend.Sequences().Claim(context.session, order->writer, order->sequence) ==
-            ChangeSequences::Verdict::Stale) {
-      echo = PacketEcho(*packet);
-      return;
-    }
-    AppliedPacket applied = ApplyPacket(record.body, *packet);
-    if (applied.dropsAccount) {
-      ForgetSetUp(record.body);
-      record.connectDay.reset();
-    }
-    echo = std::move(applied.echo);
-  });
+  const bool stored =
+      context.backend.Documents().Update(context.userId, [&](DocumentStore::Record& record) {
+        if (order &&
+            context.backend.Sequences().Claim(context.session, order->writer, order->sequence) ==
+                ChangeSequences::Verdict::Stale) {
+          echo = PacketEcho(*packet);
+          return;
+        }
+        AppliedPacket applied = ApplyPacket(record.body, *packet);
+        if (applied.dropsAccount) {
+          ForgetSetUp(record.body);
+          record.connectDay.reset();
+        }
+        echo = std::move(applied.echo);
+      });
+  // Refused whole, its number unclaimed: the player's retry meets the same answer.
+  if (!stored) return ErrorResult(kErrorDocumentTooLarge);
   return ResultReply(echo);
 }
 
@@ -103,8 +108,9 @@ Reply SetUserActiveDt(CallContext& context) {
   if (!IsCallersOwn(context)) return ErrorResult(kErrorUserMismatch);
   const auto activeMs = IntegerMember(context, "PACKET");
   if (!activeMs) return ErrorResult(kErrorBadRequest);
-  context.backend.Documents().Update(
+  const bool stored = context.backend.Documents().Update(
       context.userId, [&](DocumentStore::Record& record) { record.body["ACTIVE_DT"] = *activeMs; });
+  if (!stored) return ErrorResult(kErrorDocumentTooLarge);
   return ResultReply(Json{{"ERROR", kErrorNone}, {"ACTIVE_DT", *activeMs}});
 }
 

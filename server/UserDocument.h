@@ -11,6 +11,7 @@ namespace server {
 inline constexpr int kErrorNone = 0;
 inline constexpr int kErrorBadRequest = 1;
 inline constexpr int kErrorUserMismatch = 2;
+inline constexpr int kErrorDocumentTooLarge = 3;
 inline constexpr int kErrorUnknown = 9999;
 
 // Members only the server writes; a packet that names one leaves it as it is. "ERROR" and

@@ -80,6 +80,20 @@ TEST_F(CloudCallTest, AnUnansweredCallEndsAtTheTimeLimit) {
   EXPECT_EQ(m_Client->Records().back().status, TaskStatus::Faulted);
 }
 
+// The client runs calls on several workers: a call the backend holds must not stop the next.
+TEST_F(CloudCallTest, ACallHeldByTheBackendDoesNotHoldTheNextCall) {
+  InjectFault(server::CallFaultMode::NeverAnswer);
+  std::promise<TaskResult> held;
+  m_Client->CallFunction("get_user_data", UserPayload(),
+                         [&](const TaskResult& result) { held.set_value(result); });
+  while (Service().Faults().HasCallFaults()) std::this_thread::yield();
+  m_Client->SetCallTimeLimit(std::chrono::milliseconds(5000));
+  const TaskResult next = Call("get_server_data", std::nullopt);
+  EXPECT_EQ(next.status, TaskStatus::Completed) << next.error;
+  Service().Faults().Clear();
+  held.get_future().wait();
+}
+
 TEST_F(CloudCallTest, CancelAllEndsCallsInFlight) {
   InjectFault(server::CallFaultMode::NeverAnswer);
   std::promise<TaskResult> done;

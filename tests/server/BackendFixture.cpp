@@ -19,6 +19,14 @@ void BackendFixture::SetUp() {
   m_Client->set_read_timeout(10, 0);
 }
 
+void BackendFixture::Restart(const ServerSettings& settings) {
+  m_Backend.Stop();
+  std::string error;
+  ASSERT_TRUE(m_Backend.Start(settings, error)) << error;
+  m_Client = std::make_unique<httplib::Client>("127.0.0.1", m_Backend.Port());
+  m_Client->set_read_timeout(10, 0);
+}
+
 std::int64_t BackendFixture::Now() const {
   const auto elapsed = std::chrono::steady_clock::now() - m_Start;
   return kLocalMidnight + kDayMs / 2 +

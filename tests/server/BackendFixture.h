@@ -33,6 +33,8 @@ class BackendFixture : public ::testing::Test {
   void TearDown() override { m_Backend.Stop(); }
 
   ServerSettings Settings() const;
+  // Starts the backend again with other settings (same database folder), and a new client.
+  void Restart(const ServerSettings& settings);
   // The backend's clock.
   std::int64_t Now() const;
   httplib::Result Post(const std::string& path, const Json& body, const std::string& token = "",
