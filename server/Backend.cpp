@@ -16,6 +16,8 @@ namespace {
 constexpr std::size_t kMaxInstallationLength = 64;
 constexpr std::size_t kMaxTopicLength = 128;
 constexpr std::size_t kMaxEventNameLength = 64;
+constexpr std::int64_t kMinuteMs = 60'000;
+constexpr std::int64_t kHourMs = 60 * kMinuteMs;
 
 Json ReadServerDataFile(const ServerSettings& settings) {
   if (settings.serverDataFile.empty()) {
@@ -46,6 +48,9 @@ Reply Unauthenticated() {
 Reply Invalid(const std::string& message) {
   return ErrorReply(400, "INVALID_ARGUMENT", message);
 }
+Reply TooMany() {
+  return ErrorReply(429, "RESOURCE_EXHAUSTED", "too many requests; try again later");
+}
 
 }  // namespace
 
@@ -57,7 +62,9 @@ Backend::Backend(ServerSettings settings)
       m_ServerData(m_Db),
       m_Events(m_Db),
       m_Sequences(m_Db),
-      m_Verifier(m_Settings.providerSecrets) {
+      m_Verifier(m_Settings.providerSecrets),
+      m_GuestSignUps(m_Settings.guestSignUpsPerHour, kHourMs),
+      m_EventRate(m_Settings.eventsPerMinute, kMinuteMs) {
   CreateSchema(m_Db);
   m_ServerData.Seed(ReadServerDataFile(m_Settings));
 }
@@ -120,7 +127,8 @@ std::optional<Reply> Backend::ApplyCallFault(const std::string& name) {
   return std::nullopt;
 }
 
-Reply Backend::SignInGuest() {
+Reply Backend::SignInGuest(const std::string& address) {
+  if (!m_GuestSignUps.Allow(address, Now())) return TooMany();
   const auto session = m_Accounts.CreateGuest(Now());
   return Reply{200, Json{{"token", session.token}, {"user_id", session.userId}}};
 }
@@ -167,14 +175,21 @@ Reply Backend::SignOut(const std::string& bearer) {
 }
 
 Reply Backend::LogEvent(const std::string& bearer, const Json& body) {
+  const auto user = m_Accounts.UserForToken(bearer);
+  if (!user) return Unauthenticated();
   const std::string installation = TextMember(body, "installation");
   const std::string name = TextMember(body, "name");
   if (!IsNameText(installation, kMaxInstallationLength) || !IsNameText(name, kMaxEventNameLength)) {
     return Invalid("installation and name are required");
   }
-  const auto params = body.find("params");
-  m_Events.Append({installation, m_Accounts.UserForToken(bearer).value_or(""), name,
-                   params != body.end() && params->is_object() ? *params : Json::object(), Now()});
+  const auto found = body.find("params");
+  const Json params = found != body.end() && found->is_object() ? *found : Json::object();
+  if (params.size() > m_Settings.maxEventParams ||
+      DumpJson(params).size() > m_Settings.maxEventParamsBytes) {
+    return Invalid("too many or too large parameters");
+  }
+  if (!m_EventRate.Allow(*user, Now())) return TooMany();
+  m_Events.Append({installation, *user, name, params, Now()});
   return Reply{};
 }
 

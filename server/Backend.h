@@ -11,6 +11,7 @@
 #include "server/EventLog.h"
 #include "server/FaultInjector.h"
 #include "server/ProviderVerifier.h"
+#include "server/RateLimiter.h"
 #include "server/Reply.h"
 #include "server/ServerDataStore.h"
 #include "server/ServerSettings.h"
@@ -26,7 +27,7 @@ namespace server {
 //   POST /auth/link     {"provider", "credential"} (Bearer)   -> {"user_id", "providers"}
 //   POST /auth/reload   (Bearer)                              -> {"user_id", "providers"}
 //   POST /auth/signout  (Bearer)                              -> {}
-//   POST /analytics/event {"installation", "name", "params"} (Bearer optional)
+//   POST /analytics/event {"installation", "name", "params"} (Bearer)
 //   POST /messaging/subscribe, /messaging/unsubscribe {"installation", "topic"}
 //   GET  /health, GET /content/<path>
 //   POST /test/fault {fault} and /test/clear (test mode and administrator key only)
@@ -40,7 +41,8 @@ class Backend {
   Reply Call(const std::string& name, const std::string& bearer, const std::string& adminKey,
              const Json& data);
 
-  Reply SignInGuest();
+  // `address`: the client's network address, which sign-ups are counted by.
+  Reply SignInGuest(const std::string& address);
   Reply SignInWithProvider(const Json& body);
   Reply Link(const std::string& bearer, const Json& body);
   Reply Reload(const std::string& bearer);
@@ -85,6 +87,8 @@ class Backend {
   ChangeSequences m_Sequences;
   ProviderVerifier m_Verifier;
   FaultInjector m_Faults;
+  RateLimiter m_GuestSignUps;
+  RateLimiter m_EventRate;
   std::string m_ContentAddress;
 };
 

@@ -9,6 +9,7 @@
 
 #include "server/Backend.h"
 #include "server/ContentFolder.h"
+#include "server/DeadlineServer.h"
 #include "server/HttpRoutes.h"
 
 namespace server {
@@ -29,11 +30,11 @@ void ReuseAddressOnly(socket_t socket) {
 
 struct EmbeddedBackend::Running {
   explicit Running(const ServerSettings& settings)
-      : backend(settings), content(settings.contentFolder) {}
+      : backend(settings), content(settings.contentFolder), http(settings.requestReadLimit) {}
 
   Backend backend;
   ContentFolder content;
-  httplib::Server http;
+  DeadlineServer http;
   std::thread listener;
   int port = 0;
 };
@@ -69,6 +70,7 @@ bool EmbeddedBackend::Start(const ServerSettings& settings, std::string& error) 
     error = "cannot listen on 127.0.0.1:" + std::to_string(settings.port);
     return false;
   }
+  running->http.WidenBacklog();
   running->backend.SetContentAddress("http://" + std::string(kLoopback) + ":" +
                                      std::to_string(running->port) + "/content/");
   running->listener = std::thread([server = &running->http] { server->listen_after_bind(); });

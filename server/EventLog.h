@@ -15,7 +15,7 @@ class EventLog {
  public:
   struct Event {
     std::string installation;
-    std::string userId;  // empty when nobody was signed in
+    std::string userId;
     std::string name;
     Json params;
     std::int64_t atMs = 0;

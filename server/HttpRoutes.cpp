@@ -2,12 +2,14 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "server/Backend.h"
 #include "server/ContentFolder.h"
+#include "server/DeadlineServer.h"
 
 namespace server {
 namespace {
@@ -29,31 +31,61 @@ std::string AdminKey(const httplib::Request& request) {
   return request.get_header_value("X-Admin-Key");
 }
 
-// Parses the body within the depth limit and turns faults into an error reply; nothing about
-// the request (headers, tokens, payload) is written to the log.
+enum class BodyRead { Read, TooLarge, Broken };
+
+// Reads the body however it is sent (with a length, chunked, or up to the end of the
+// connection), stopping as soon as it passes `maxBytes`.
+BodyRead ReadBody(const httplib::ContentReader& reader, std::size_t maxBytes, std::string& body) {
+  bool tooLarge = false;
+  const bool read = reader([&](const char* data, std::size_t length) {
+    tooLarge = length > maxBytes - body.size();
+    if (!tooLarge) body.append(data, length);
+    return !tooLarge;
+  });
+  if (read) return BodyRead::Read;
+  return tooLarge ? BodyRead::TooLarge : BodyRead::Broken;
+}
+
+// Parses the body within the size and depth limits and turns faults into an error reply;
+// nothing about the request (headers, tokens, payload) is written to the log.
 void AddJsonRoute(httplib::Server& http, const std::string& pattern, const Backend& backend,
                   Handler handler) {
   const int maxDepth = backend.Settings().maxJsonDepth;
-  http.Post(
-      pattern, [maxDepth, handler](const httplib::Request& request, httplib::Response& response) {
-        const auto body = request.body.empty() ? std::optional<Json>(Json::object())
-                                               : ParseLimitedJson(request.body, maxDepth);
-        if (!body || !body->is_object()) {
-          Send(response, ErrorReply(400, "INVALID_ARGUMENT", "the body must be a JSON object"));
-          return;
-        }
-        try {
-          Send(response, handler(request, *body));
-        } catch (const std::exception& fault) {
-          std::cerr << "backend fault on " << request.path << ": " << fault.what() << "\n";
-          Send(response, ErrorReply(500, "INTERNAL", "internal error"));
-        }
-      });
+  const std::size_t maxBytes = backend.Settings().maxBodyBytes;
+  http.Post(pattern, [maxDepth, maxBytes, handler](const httplib::Request& request,
+                                                   httplib::Response& response,
+                                                   const httplib::ContentReader& reader) {
+    std::string text;
+    const BodyRead read = ReadBody(reader, maxBytes, text);
+    if (read != BodyRead::Read) {
+      // The rest of the body is still on its way: nothing more is read from this client.
+      DeadlineServer::CloseAfterReply();
+      // A length over the limit is refused by the library before anything is read.
+      const bool tooLarge = read == BodyRead::TooLarge || response.status == 413;
+      Send(response, tooLarge ? ErrorReply(413, "PAYLOAD_TOO_LARGE", "the body is too large")
+                              : ErrorReply(400, "INVALID_ARGUMENT", "the body is incomplete"));
+      return;
+    }
+    const auto body =
+        text.empty() ? std::optional<Json>(Json::object()) : ParseLimitedJson(text, maxDepth);
+    if (!body || !body->is_object()) {
+      Send(response, ErrorReply(400, "INVALID_ARGUMENT", "the body must be a JSON object"));
+      return;
+    }
+    try {
+      Send(response, handler(request, *body));
+    } catch (const std::exception& fault) {
+      std::cerr << "backend fault on " << request.path << ": " << fault.what() << "\n";
+      Send(response, ErrorReply(500, "INTERNAL", "internal error"));
+    }
+  });
 }
 
 void AddAuthRoutes(httplib::Server& http, Backend& backend) {
   AddJsonRoute(http, "/auth/guest", backend,
-               [&backend](const httplib::Request&, const Json&) { return backend.SignInGuest(); });
+               [&backend](const httplib::Request& request, const Json&) {
+                 return backend.SignInGuest(request.remote_addr);
+               });
   AddJsonRoute(http, "/auth/provider", backend,
                [&backend](const httplib::Request&, const Json& body) {
                  return backend.SignInWithProvider(body);
@@ -108,24 +140,26 @@ void AddServiceRoutes(httplib::Server& http, Backend& backend) {
   });
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << stream.rdbuf();
-  return bytes.str();
-}
-
-// Announces the whole length but sends only half, then drops the connection.
-void SendTruncated(httplib::Response& response, std::string bytes, const std::string& type) {
-  const auto size = bytes.size();
-  auto shared = std::make_shared<std::string>(std::move(bytes));
-  response.set_content_provider(size, type,
-                                [shared](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                  const std::size_t half = shared->size() / 2;
-                                  if (offset >= half) return false;
-                                  sink.write(shared->data() + offset, half - offset);
-                                  return true;
-                                });
+// Streams the file in pieces rather than holding it whole. `truncated` announces the whole
+// length but sends only the first half, then drops the connection.
+bool SendFile(httplib::Response& response, const std::filesystem::path& path, bool truncated) {
+  std::error_code error;
+  const std::size_t size = std::filesystem::file_size(path, error);
+  auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
+  if (error || !*file) return false;
+  const std::size_t sent = truncated ? size / 2 : size;
+  response.set_content_provider(
+      size, ContentType(path),
+      [file, sent](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        if (offset >= sent) return false;
+        std::array<char, 64 * 1024> piece;
+        file->seekg(static_cast<std::streamoff>(offset));
+        file->read(piece.data(),
+                   static_cast<std::streamsize>(std::min(piece.size(), sent - offset)));
+        const auto count = static_cast<std::size_t>(file->gcount());
+        return count > 0 && sink.write(piece.data(), count);
+      });
+  return true;
 }
 
 void AddContentRoute(httplib::Server& http, Backend& backend, const ContentFolder& content) {
@@ -145,12 +179,8 @@ void AddContentRoute(httplib::Server& http, Backend& backend, const ContentFolde
                response.status = 404;
                return;
              }
-             std::string bytes = ReadFile(*file);
-             if (fault && fault->mode == ContentFaultMode::Truncate) {
-               SendTruncated(response, std::move(bytes), ContentType(*file));
-               return;
-             }
-             response.set_content(std::move(bytes), ContentType(*file).c_str());
+             const bool truncated = fault && fault->mode == ContentFaultMode::Truncate;
+             if (!SendFile(response, *file, truncated)) response.status = 404;
            });
 }
 

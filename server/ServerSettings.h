@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -24,10 +25,19 @@ struct ServerSettings {
   // 0 picks a free port.
   int port = 0;
   std::size_t maxBodyBytes = 1 << 20;
+  // A request's head and body must arrive within this from its first byte.
+  std::chrono::milliseconds requestReadLimit{10'000};
   // A user document never grows past these: a change that would is refused. A real player's
   // document stays far below (a few hundred members, tens of KiB).
   std::size_t maxDocumentBytes = 2 << 20;
   std::size_t maxDocumentMembers = 100'000;
+  // Analytics events: a signed-in user's events per minute, and the size of one event's
+  // parameters (members, and bytes as JSON text). The game sends a few per minute.
+  int eventsPerMinute = 120;
+  std::size_t maxEventParams = 50;
+  std::size_t maxEventParamsBytes = 4096;
+  // New guest accounts per client address and hour; a device makes one.
+  int guestSignUpsPerHour = 100;
   int maxJsonDepth = 32;
   // Milliseconds since 1970 UTC; empty: the system clock. Tests pin it.
   std::function<std::int64_t()> clock;

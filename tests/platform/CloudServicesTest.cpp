@@ -23,6 +23,7 @@ TEST_F(CloudServicesTest, EventsReachTheBackendsLogWithTypedParameters) {
 }
 
 TEST_F(CloudServicesTest, DeniedAnalyticsConsentKeepsEventsHome) {
+  SignInGuest();
   m_Client->SetAnalyticsConsent(false, false);
   m_Client->LogEvent("Lobby", {});
   m_Client->WaitIdle();

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "tests/server/BackendFixture.h"
 
 namespace server {
@@ -23,6 +25,17 @@ TEST_F(ContentTest, ServesFilesWithTheirLength) {
   EXPECT_EQ(response->get_header_value("Content-Length"),
             std::to_string(std::string(kList).size()));
   EXPECT_EQ(response->get_header_value("Content-Type"), "application/json");
+}
+
+// Files are sent in pieces; a file of several pieces and an odd length arrives byte for byte.
+TEST_F(ContentTest, ALargeFileArrivesWhole) {
+  std::string bytes(3 * 1024 * 1024 + 17, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+  std::ofstream(m_Temp.Path() / "content/AOS/1/large.bundle", std::ios::binary) << bytes;
+  auto response = m_Client->Get("/content/AOS/1/large.bundle");
+  ASSERT_TRUE(response);
+  EXPECT_EQ(response->status, 200);
+  EXPECT_TRUE(response->body == bytes);
 }
 
 TEST_F(ContentTest, MissingOrEscapingPathsAre404) {
