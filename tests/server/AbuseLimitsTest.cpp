@@ -59,11 +59,17 @@ TEST_F(AbuseLimitsTest, EventsNeedASessionAndAreBoundedInSizeAndRate) {
   EXPECT_EQ(events[0].userId, ann.userId);
 }
 
+// Refused: answered 413, or cut off before the client could read the answer (the server
+// stops reading a refused body and closes, which may reset a client still sending).
+bool IsRefused(const httplib::Result& result) {
+  return !result || result->status == 413;
+}
+
 // A body over the limit is refused however it is sent.
 TEST_F(AbuseLimitsTest, ABodyOverTheLimitIsRefusedWithOrWithoutItsLength) {
   const std::string body = Json{{"data", {{"PAD", std::string(128 * 1024, 'x')}}}}.dump();
-  EXPECT_EQ(m_Client->Post("/call/get_server_data", body, "application/json")->status, 413);
-  const auto chunked = m_Client->Post(
+  EXPECT_TRUE(IsRefused(m_Client->Post("/call/get_server_data", body, "application/json")));
+  EXPECT_TRUE(IsRefused(m_Client->Post(
       "/call/get_server_data",
       [&body](std::size_t offset, httplib::DataSink& sink) {
         if (offset < body.size()) {
@@ -73,9 +79,7 @@ TEST_F(AbuseLimitsTest, ABodyOverTheLimitIsRefusedWithOrWithoutItsLength) {
         }
         return true;
       },
-      "application/json");
-  ASSERT_TRUE(chunked);
-  EXPECT_EQ(chunked->status, 413);
+      "application/json")));
   EXPECT_EQ(m_Client->Get("/health")->status, 200);
 }
 
