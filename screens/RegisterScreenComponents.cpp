@@ -7,6 +7,7 @@
 #include "screens/logo/RegisterLogoScreens.h"
 #include "screens/prologue/RegisterPrologueScreens.h"
 #include "screens/schedule/RegisterScheduleScreens.h"
+#include "screens/shop/RegisterShopScreens.h"
 #include "screens/title/RegisterTitleScreens.h"
 #include "screens/tutorial/RegisterTutorialScreens.h"
 #include "screens/validclient/RegisterValidClientScreens.h"
@@ -19,6 +20,7 @@ void RegisterScreenComponents() {
   RegisterLogoScreens();
   RegisterPrologueScreens();
   RegisterScheduleScreens();
+  RegisterShopScreens();
   RegisterTitleScreens();
   RegisterTutorialScreens();
   RegisterValidClientScreens();

@@ -10,10 +10,13 @@
 #include "framework/screens/GameManager.h"
 #include "framework/text/TextManager.h"
 #include "screens/common/UIItemStatSlot.h"
+#include "screens/shop/UIShop.h"
 
 namespace {
 
-// Texts of the empty panel: the bag's; the shop's come with the shop.
+// Texts of the empty panel: in the shop on its Necessity tab, on its other tab, in the bag.
+constexpr int32_t kEMPTY_NECESSITY_TEXT = 1508;
+constexpr int32_t kEMPTY_SHOP_TEXT = 1509;
 constexpr int32_t kEMPTY_BAG_TEXT = 1510;
 constexpr int32_t kTOOL_TYPE_TEXT = 2001;
 constexpr int32_t kOTHER_TYPE_TEXT = 2002;
@@ -25,6 +28,11 @@ std::string BundleText(int32_t code) {
 }
 void SetText(const engine::Ref<ui::UILabel>& label, const std::string& text) {
   if (label) label->SetText(text);
+}
+int32_t EmptyText() {
+  const UIShop* shop = Quillmark::GameManager::Instance()->GetObject<UIShop>();
+  if (!shop) return kEMPTY_BAG_TEXT;
+  return shop->ShopType() == kSHOP_TYPE::Necessity ? kEMPTY_NECESSITY_TEXT : kEMPTY_SHOP_TEXT;
 }
 
 }  // namespace
@@ -44,6 +52,9 @@ void UIItemInfo::VisitFields(engine::FieldVisitor& v) {
 
 void UIItemInfo::Initialization() {
   SLayer::Initialization();
+  // A panel inside the shop or the bag: the back key and the top layer stay theirs.
+  IsEscapeEvent = false;
+  IsTopCheckable = false;
   Quillmark::PoolManager::Instance()->Create<UIItemStatSlot>(
       Constants::kPREFAB_UI_COMMON_ITEM_STAT_SLOT, 4);
   Refresh();
@@ -63,7 +74,7 @@ void UIItemInfo::Notify(const Quillmark::EnumMessage& message) {
 
 void UIItemInfo::Refresh() {
   if (m_LabelOfEmptyItem) {
-    m_LabelOfEmptyItem->SetText(BundleText(kEMPTY_BAG_TEXT));
+    m_LabelOfEmptyItem->SetText(BundleText(EmptyText()));
     m_LabelOfEmptyItem->SetEnabled(true);
   }
   if (m_RootOfItem) m_RootOfItem->SetActive(false);
