@@ -1,10 +1,8 @@
 #include "tests/screens/common/MenuFixture.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "app/Constants.h"
 #include "data/store/DataManager.h"
@@ -18,6 +16,7 @@
 #include "framework/popup/PopupManager.h"
 #include "framework/popup/UIPopUp.h"
 #include "framework/resources/PreferenceManager.h"
+#include "framework/screens/ScreenTaps.h"
 #include "framework/text/LocalizationSettings.h"
 #include "framework/text/TextManager.h"
 #include "framework/widgets/RegisterFrameworkWidgets.h"
@@ -52,7 +51,7 @@ std::string ReadFile(const std::string& path) {
 }  // namespace
 
 MenuTest::MenuTest(const char* language)
-    : m_Audio(std::make_shared<engine::RecordingAudioBackend>()) {
+    : harness(Workers::Stepped), m_Audio(std::make_shared<engine::RecordingAudioBackend>()) {
   engine::AudioBackend::SetCurrent(m_Audio);
   engine::KeyValueStore::SetShared(engine::KeyValueStore::OpenInMemory());
   platform::AdvertClient::Shared().ResetForTests();
@@ -113,11 +112,8 @@ void MenuTest::SignIn() {
 }
 
 void MenuTest::StepUntil(const std::function<bool()>& condition, int maxFrames) {
-  for (int frame = 0; frame < maxFrames && !condition(); ++frame) {
-    harness.Step(1, kFRAME);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ASSERT_TRUE(condition()) << "the condition did not come true within " << maxFrames << " frames";
+  ASSERT_TRUE(harness.StepUntil(condition, maxFrames, kFRAME))
+      << "the condition did not come true within " << maxFrames << " frames";
 }
 
 void MenuTest::StepUntilIdle() {
@@ -166,8 +162,9 @@ std::string MenuTest::LabelText(engine::GameObject& object) {
 }
 
 void MenuTest::TapOn(engine::GameObject& object) {
-  const engine::Vec3 world = object.transform().Position();
-  harness.Tap(world.x + 360, world.y + 640);
+  const TapCheck check = CheckTap(object);
+  ASSERT_TRUE(check.tappable) << "cannot tap " << object.Name() << ": " << check.refusal;
+  harness.Tap(check.screenPoint.x, check.screenPoint.y);
 }
 
 std::vector<std::string> MenuTest::Toasts() {

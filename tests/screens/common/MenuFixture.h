@@ -20,7 +20,7 @@ namespace test {
 
 // The menu screens over the shipped tables, texts and templates, signed in as a new guest
 // on the real local backend: UI root with its camera, registry, pools, toasts, popups and
-// the busy overlay, in the language given.
+// the busy overlay, in the language given. The stand-in clients complete when stepped.
 class MenuTest : public ::testing::Test {
  protected:
   static constexpr float kFRAME = 0.02f;
@@ -63,7 +63,7 @@ class MenuTest : public ::testing::Test {
     return Part<T>(path).ActiveInHierarchy();
   }
   std::string LabelText(engine::GameObject& object);
-  // A tap through the camera at the object's place on screen, then a frame.
+  // A tap through the camera on the object's collider; fails when it would not reach it.
   void TapOn(engine::GameObject& object);
   template <typename T>
   void TapOn(const std::string& path) {
