@@ -8,6 +8,7 @@
 #include "screens/prologue/RegisterPrologueScreens.h"
 #include "screens/schedule/RegisterScheduleScreens.h"
 #include "screens/shop/RegisterShopScreens.h"
+#include "screens/state/RegisterStateScreens.h"
 #include "screens/title/RegisterTitleScreens.h"
 #include "screens/tutorial/RegisterTutorialScreens.h"
 #include "screens/validclient/RegisterValidClientScreens.h"
@@ -21,6 +22,7 @@ void RegisterScreenComponents() {
   RegisterPrologueScreens();
   RegisterScheduleScreens();
   RegisterShopScreens();
+  RegisterStateScreens();
   RegisterTitleScreens();
   RegisterTutorialScreens();
   RegisterValidClientScreens();

@@ -18,6 +18,7 @@
 #include "screens/lobby/LobbyRoutes.h"
 #include "screens/schedule/ScheduleManager.h"
 #include "screens/schedule/UISchedule.h"
+#include "screens/state/UIStatWarningPopup.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "ui/UILabel.h"
 #include "ui/UITexture.h"
@@ -195,8 +196,12 @@ void UILobby::ShowNotice(std::function<void()> action) {
 
 void UILobby::OnTouchSchedule() {
   SoundManager::Instance()->PlayEffect(kSOUND::OPEN_PAPER, 1.0f);
-  // The stat warning popup comes with the stat screens; until then the lobby goes on.
-  MoveToSchedule();
+  if (!DataManager::Instance()->IsWarningLifeStat()) return MoveToSchedule();
+  GameManager::Instance()->Push<UIStatWarningPopup>(
+      [this](UIStatWarningPopup* popup) {
+        popup->SetEscapeCallback(BindToOwner(*this, [this] { MoveToSchedule(); }));
+      },
+      Constants::kPREFAB_UI_STATE_WARNING_POPUP);
 }
 
 void UILobby::MoveToSchedule() {
