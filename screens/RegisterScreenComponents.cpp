@@ -9,6 +9,7 @@
 #include "screens/schedule/RegisterScheduleScreens.h"
 #include "screens/shop/RegisterShopScreens.h"
 #include "screens/state/RegisterStateScreens.h"
+#include "screens/store/RegisterStoreScreens.h"
 #include "screens/title/RegisterTitleScreens.h"
 #include "screens/tutorial/RegisterTutorialScreens.h"
 #include "screens/validclient/RegisterValidClientScreens.h"
@@ -23,6 +24,7 @@ void RegisterScreenComponents() {
   RegisterScheduleScreens();
   RegisterShopScreens();
   RegisterStateScreens();
+  RegisterStoreScreens();
   RegisterTitleScreens();
   RegisterTutorialScreens();
   RegisterValidClientScreens();

@@ -19,6 +19,7 @@
 #include "screens/schedule/ScheduleManager.h"
 #include "screens/schedule/UISchedule.h"
 #include "screens/state/UIStatWarningPopup.h"
+#include "screens/store/StoreOpener.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "ui/UILabel.h"
 #include "ui/UITexture.h"
@@ -77,6 +78,9 @@ void UILobby::Initialization() {
   SetLabel(m_LabelOfAdReward, std::to_string(TableManager::Instance()->GetValueData(
                                   Constants::kVALUE_LOBBY_AD_REWARD_QTY)));
   UpdateAd();
+  // The lobby lives from sign-in to the run clear: the price checks reach the store from
+  // any screen while it does.
+  m_StoreConnection = FollowStoreRequests();
   m_FocusConnection =
       GameManager::OnApplicationFocusEvent.Subscribe(BindToOwner(*this, [this](bool hasFocus) {
         if (hasFocus) UpdateAd();
@@ -261,6 +265,7 @@ void UILobby::SetLabel(const engine::Ref<ui::UILabel>& label, const std::string&
 
 void UILobby::DisposeObject() {
   m_FocusConnection.Disconnect();
+  m_StoreConnection.Disconnect();
   SLayer::DisposeObject();
   for (ui::UITexture* widget : {m_TextureOfBG.Get(), m_TextureOfCharacter.Get()}) {
     if (widget) widget->SetMainTexture(nullptr);

@@ -82,4 +82,5 @@ class UILobby : public Quillmark::SLayer, public engine::MethodTarget {
   float m_Tick = 0;
   LobbyAdCountdown m_AdCountdown;
   engine::Connection m_FocusConnection;
+  engine::Connection m_StoreConnection;
 };
