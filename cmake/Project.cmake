@@ -21,11 +21,20 @@ function(qm_warnings target)
   endif()
 endfunction()
 
-# qm_library(name [DEPS lib...]): a static library of every .cpp under the current folder.
+# qm_library(name [EXCLUDE regex] [DIRS dir...] [DEPS lib...]): a static library of every .cpp
+# under the current folder (and the DIRS), less the paths matching EXCLUDE: a subfolder that
+# stands on a higher floor is built by that floor's library.
 function(qm_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DIRS;DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE more CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND srcs ${more})
+  endforeach()
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  if(ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(NOT srcs)
     # A folder of headers only (so far).
     add_library(${name} INTERFACE)

@@ -1,9 +1,14 @@
 #include "story/RegisterStoryComponents.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "story/backlog/UIStoryLog.h"
+#include "story/backlog/UIStoryLogSlot.h"
 #include "story/choice/UISelect.h"
 #include "story/choice/UISelectSlot.h"
 #include "story/debug/UIDebug.h"
+#include "story/favor/UIFavor.h"
+#include "story/option/UIStoryOption.h"
+#include "story/option/UIStoryShadow.h"
 #include "story/talk/UIScript.h"
 
 void RegisterStoryComponents() {
@@ -12,4 +17,9 @@ void RegisterStoryComponents() {
   registry.Add<UISelect>();
   registry.Add<UISelectSlot>();
   registry.Add<UIDebug>();
+  registry.Add<UIStoryOption>();
+  registry.Add<UIStoryShadow>();
+  registry.Add<UIStoryLog>();
+  registry.Add<UIStoryLogSlot>();
+  registry.Add<UIFavor>();
 }

@@ -31,6 +31,12 @@ class Input {
   // True in exactly one frame per press.
   bool BackKeyDown() const { return m_BackDown; }
 
+  // Forgets this frame's touches and back key, so nothing read later in the frame sees them.
+  void ResetInputAxes() {
+    m_Touches.clear();
+    m_BackDown = false;
+  }
+
   void BeginFrame() {
     m_Touches = std::move(m_PendingTouches);
     m_PendingTouches.clear();

@@ -137,6 +137,14 @@ class GameManager : public SingletonGameObject<GameManager> {
     return top && m_Dic.TypeOf(top) == std::type_index(typeid(T));
   }
 
+  // The open layer of the class with that full type name: how lower floors reach screens
+  // they cannot name.
+  SLayer* GetLayer(const std::string& typeName) const { return m_Dic.FindByName(typeName); }
+  bool IsActive(const std::string& typeName) const {
+    SLayer* layer = GetLayer(typeName);
+    return layer && layer->CacheGameObject().ActiveSelf();
+  }
+
   // The active, top-checkable layer of greatest depth; the first met wins a tie.
   SLayer* GetTopLayer() const;
   // Raises OnChangeTopLayer when someone listens and the top layer changed.

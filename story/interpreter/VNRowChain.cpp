@@ -33,7 +33,7 @@ void VNScriptInterpreter::UpdateData(VNStoryData& row, bool isSkip) {
   PlayBGM(row.SOUND);
   if (!isSkip) {
     PlayEffect(row.SOUND);
-    if (row.VIB != 0 && m_Vibration) engine::Device::Vibrate();
+    if (row.VIB != 0 && IsVibration()) engine::Device::Vibrate();
   }
   HideUI();
   if (row.SELECT.GROUP_CODE != 0 && m_State != kSTATE::Select) {

@@ -107,6 +107,8 @@ class VNScriptInterpreter : public SObject {
   virtual bool OnEscape() { return m_EscapeType != VNStoryData::kESCAPE::None; }
   virtual void OnPlay() { m_SelectType = 0; }
   virtual void OnChangedAuto() {}
+  // Whether a row's VIB vibrates the phone, asked at the moment of vibrating.
+  virtual bool IsVibration() const { return m_Vibration; }
   virtual void UpdateData(VNStoryData& row, bool isSkip);
   virtual void UpdateAfterScript(VNStoryData& row);
   // Hides the layers that every row shows anew.

@@ -76,7 +76,7 @@ void VNScriptInterpreter::Skip() {
   m_Index = std::min(m_Index, HighestIndex());
   VNStoryData& shown = m_SkipRows.emplace_back(std::move(accumulator));
   PlayEffect(shown.SOUND);
-  if (shown.VIB != 0 && m_Vibration) engine::Device::Vibrate();
+  if (shown.VIB != 0 && IsVibration()) engine::Device::Vibrate();
   UpdateData(shown, true);
 }
 
