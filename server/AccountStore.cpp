@@ -1,5 +1,7 @@
 #include "server/AccountStore.h"
 
+#include <algorithm>
+
 #include "server/Crypto.h"
 #include "server/Database.h"
 
@@ -8,8 +10,14 @@ namespace {
 
 constexpr std::size_t kUserIdBytes = 14;
 constexpr std::size_t kTokenBytes = 32;
+constexpr std::int64_t kNoteUseEveryMs = 3'600'000;
 
 }  // namespace
+
+AccountStore::AccountStore(Database& db, std::int64_t idleLimitMs)
+    : m_Db(db),
+      m_IdleLimitMs(idleLimitMs),
+      m_NoteUseEveryMs(std::min(kNoteUseEveryMs, idleLimitMs / 4)) {}
 
 AccountStore::Session AccountStore::CreateGuest(std::int64_t nowMs) {
   return m_Db.Transaction([&] { return OpenSession(CreateAccount(nowMs), nowMs); });
@@ -55,13 +63,29 @@ AccountStore::LinkResult AccountStore::Link(const std::string& userId, const std
   });
 }
 
-std::optional<std::string> AccountStore::UserForToken(const std::string& token) {
+std::optional<std::string> AccountStore::UserForToken(const std::string& token,
+                                                      std::int64_t nowMs) {
   if (token.empty()) return std::nullopt;
+  const std::string tokenHash = Sha256Hex(token);
   auto lock = m_Db.Lock();
-  auto select = m_Db.Prepare("SELECT user_id FROM sessions WHERE token_hash = ?1");
-  select.Bind(1, Sha256Hex(token));
+  auto select = m_Db.Prepare("SELECT user_id, used_ms FROM sessions WHERE token_hash = ?1");
+  select.Bind(1, tokenHash);
   if (!select.Step()) return std::nullopt;
-  return select.Text(0);
+  std::string userId = select.Text(0);
+  const std::int64_t usedMs = select.Integer(1).value_or(0);
+  if (nowMs - usedMs > m_IdleLimitMs) {
+    lock.unlock();
+    m_Db.Transaction([&] { DeleteSession(tokenHash); });
+    return std::nullopt;
+  }
+  // A clock set back notes the use too, so the session is not kept alive from the future.
+  if (nowMs - usedMs >= m_NoteUseEveryMs || nowMs < usedMs) {
+    m_Db.Prepare("UPDATE sessions SET used_ms = ?2 WHERE token_hash = ?1")
+        .Bind(1, tokenHash)
+        .Bind(2, nowMs)
+        .Run();
+  }
+  return userId;
 }
 
 void AccountStore::Revoke(const std::string& token) {
@@ -91,7 +115,8 @@ std::string AccountStore::CreateAccount(std::int64_t nowMs) {
 
 AccountStore::Session AccountStore::OpenSession(const std::string& userId, std::int64_t nowMs) {
   Session session{RandomHex(kTokenBytes), userId};
-  m_Db.Prepare("INSERT INTO sessions (token_hash, user_id, created_ms) VALUES (?1, ?2, ?3)")
+  m_Db.Prepare(
+          "INSERT INTO sessions (token_hash, user_id, created_ms, used_ms) VALUES (?1, ?2, ?3, ?3)")
       .Bind(1, Sha256Hex(session.token))
       .Bind(2, userId)
       .Bind(3, nowMs)

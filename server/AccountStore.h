@@ -10,7 +10,8 @@ namespace server {
 class Database;
 
 // Accounts, their linked provider identities and their sessions. Session tokens are kept only
-// as hashes, so the database never holds a usable token.
+// as hashes, so the database never holds a usable token. A session unused for longer than the
+// idle limit is gone.
 class AccountStore {
  public:
   struct Session {
@@ -19,7 +20,7 @@ class AccountStore {
   };
   enum class LinkResult { Linked, TakenByOtherAccount };
 
-  explicit AccountStore(Database& db) : m_Db(db) {}
+  AccountStore(Database& db, std::int64_t idleLimitMs);
 
   Session CreateGuest(std::int64_t nowMs);
   // The account linked to the provider identity, made on first sign-in.
@@ -28,7 +29,9 @@ class AccountStore {
   LinkResult Link(const std::string& userId, const std::string& provider,
                   const std::string& subject);
 
-  std::optional<std::string> UserForToken(const std::string& token);
+  // The session's user; the use is noted (at most once an hour or a quarter of the idle
+  // limit, to spare writes).
+  std::optional<std::string> UserForToken(const std::string& token, std::int64_t nowMs);
   void Revoke(const std::string& token);
   std::vector<std::string> LinkedProviders(const std::string& userId);
 
@@ -39,6 +42,8 @@ class AccountStore {
   void DeleteSession(const std::string& tokenHash);
 
   Database& m_Db;
+  const std::int64_t m_IdleLimitMs;
+  const std::int64_t m_NoteUseEveryMs;
 };
 
 }  // namespace server

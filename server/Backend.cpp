@@ -57,7 +57,7 @@ Reply TooMany() {
 Backend::Backend(ServerSettings settings)
     : m_Settings(std::move(settings)),
       m_Db(m_Settings.databasePath),
-      m_Accounts(m_Db),
+      m_Accounts(m_Db, m_Settings.sessionIdleLimit.count()),
       m_Documents(m_Db, {m_Settings.maxDocumentBytes, m_Settings.maxDocumentMembers}),
       m_ServerData(m_Db),
       m_Events(m_Db),
@@ -90,7 +90,7 @@ Reply Backend::Call(const std::string& name, const std::string& bearer, const st
     case CallAccess::Public:
       break;
     case CallAccess::User: {
-      const auto user = m_Accounts.UserForToken(bearer);
+      const auto user = m_Accounts.UserForToken(bearer, Now());
       if (!user) return Unauthenticated();
       userId = *user;
       session = Sha256Hex(bearer);
@@ -152,7 +152,7 @@ Reply Backend::AccountReply(const std::string& userId) {
 }
 
 Reply Backend::Link(const std::string& bearer, const Json& body) {
-  const auto user = m_Accounts.UserForToken(bearer);
+  const auto user = m_Accounts.UserForToken(bearer, Now());
   if (!user) return Unauthenticated();
   std::string provider;
   const auto subject = ProviderSubject(body, provider);
@@ -164,7 +164,7 @@ Reply Backend::Link(const std::string& bearer, const Json& body) {
 }
 
 Reply Backend::Reload(const std::string& bearer) {
-  const auto user = m_Accounts.UserForToken(bearer);
+  const auto user = m_Accounts.UserForToken(bearer, Now());
   if (!user) return Unauthenticated();
   return AccountReply(*user);
 }
@@ -175,7 +175,7 @@ Reply Backend::SignOut(const std::string& bearer) {
 }
 
 Reply Backend::LogEvent(const std::string& bearer, const Json& body) {
-  const auto user = m_Accounts.UserForToken(bearer);
+  const auto user = m_Accounts.UserForToken(bearer, Now());
   if (!user) return Unauthenticated();
   const std::string installation = TextMember(body, "installation");
   const std::string name = TextMember(body, "name");

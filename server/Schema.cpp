@@ -13,7 +13,8 @@ void CreateSchema(Database& db) {
       provider TEXT NOT NULL, subject TEXT NOT NULL, user_id TEXT NOT NULL,
       PRIMARY KEY (provider, subject));
     CREATE TABLE IF NOT EXISTS sessions (
-      token_hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, created_ms INTEGER NOT NULL);
+      token_hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, created_ms INTEGER NOT NULL,
+      used_ms INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS documents (
       user_id TEXT PRIMARY KEY, body TEXT NOT NULL, connect_day INTEGER);
     CREATE TABLE IF NOT EXISTS server_data (
@@ -29,6 +30,12 @@ void CreateSchema(Database& db) {
     CREATE TABLE IF NOT EXISTS change_sequences (
       session TEXT PRIMARY KEY, writer TEXT NOT NULL, last_sequence INTEGER NOT NULL);
   )sql");
+  // Databases made before sessions expired: their sessions count as used when made.
+  if (db.Prepare("SELECT 1 FROM pragma_table_info('sessions') WHERE name = 'used_ms'").Step()) {
+    return;
+  }
+  db.Execute("ALTER TABLE sessions ADD COLUMN used_ms INTEGER NOT NULL DEFAULT 0");
+  db.Execute("UPDATE sessions SET used_ms = created_ms");
 }
 
 }  // namespace server

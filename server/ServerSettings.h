@@ -39,6 +39,9 @@ struct ServerSettings {
   // New guest accounts per client address and hour; a device makes one.
   int guestSignUpsPerHour = 100;
   int maxJsonDepth = 32;
+  // A session unused for this long is forgotten; the game then signs in again (a guest gets a
+  // new account, a provider account its own).
+  std::chrono::milliseconds sessionIdleLimit = std::chrono::hours(24 * 180);
   // Milliseconds since 1970 UTC; empty: the system clock. Tests pin it.
   std::function<std::int64_t()> clock;
 };

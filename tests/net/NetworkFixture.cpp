@@ -79,6 +79,8 @@ NetworkTest::NetworkTest()
   server::ServerSettings settings;
   settings.testMode = true;
   settings.providerSecrets = ProviderSecrets();
+  settings.clock = [this] { return server::Backend::NowMs() + backendClockShiftMs.load(); };
+  settings.sessionIdleLimit = std::chrono::minutes(2);
   std::string error;
   EXPECT_TRUE(backend.Start(settings, error)) << error;
   platform::CloudSettings client;

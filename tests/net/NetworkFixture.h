@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,10 @@ class NetworkTest : public ::testing::Test {
   NetworkManager* network = nullptr;
   RecordingTitle* title = nullptr;
   Quillmark::UIBaseNetworkProgress* overlay = nullptr;
+  // The backend's clock runs this far ahead of the system's; its sessions end after two
+  // minutes unused, so a test can let one expire while device times and provider credentials
+  // stay within what the backend accepts.
+  std::atomic<std::int64_t> backendClockShiftMs{0};
   server::EmbeddedBackend backend;
   Harness harness;
 

@@ -93,6 +93,27 @@ TEST_F(SignInTest, ProviderSignInsEndToEnd) {
   EXPECT_EQ(FirebaseManager::Instance()->GetUUID(), googleUser) << "the same Google account";
 }
 
+// A session the backend let expire is found out by the reload step, and the game signs in
+// afresh: a provider finds its account again, a guest gets a new one.
+TEST_F(SignInTest, AnExpiredSessionSignsInAgain) {
+  const std::pair<kLOGIN_TYPE, bool> cases[] = {{kLOGIN_TYPE::Google, true},
+                                                {kLOGIN_TYPE::Guest, false}};
+  for (const auto& [type, keepsAccount] : cases) {
+    ASSERT_EQ(SignIn(type), kNOTIFY::SignInSuccess);
+    const std::string before = FirebaseManager::Instance()->GetUUID();
+    backendClockShiftMs += 5 * 60'000;
+    platform::CloudClient::DefaultInstance().ClearRecords();
+    EXPECT_EQ(SignIn(type), kNOTIFY::SignInSuccess) << engine::EnumName(type);
+    const std::vector<std::string> steps = AuthSteps();
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps.front(), "/auth/reload");
+    EXPECT_NE(steps.back(), "/auth/reload") << "signed in afresh";
+    EXPECT_EQ(FirebaseManager::Instance()->GetUUID() == before, keepsAccount);
+    EXPECT_EQ(Calls("get_user_data").size(), 1u);
+    FirebaseManager::Instance()->SignOut();
+  }
+}
+
 TEST_F(SignInTest, AnUnsuccessfulSignInFailsWithoutFetchingTheDocument) {
   platform::SignInClients::Facebook().SetOutcome(platform::SignInProvider::Outcome::Cancel);
   EXPECT_EQ(SignIn(kLOGIN_TYPE::Facebook), kNOTIFY::SignInFailure);
