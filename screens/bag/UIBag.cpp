@@ -86,6 +86,15 @@ void UIBag::Initialization() {
   }
   m_GridOfStatBar->Reposition();
   OpenItemInfo();
+  // The shop's buy-and-use and a merge that changes the items reach the bag as notices.
+  m_PacketNotice = NetworkManager::OnPacketNotice.Subscribe(
+      Quillmark::BindToOwner(*this, [this](kPACKET_NOTICE notice) {
+        if (notice == kPACKET_NOTICE::BagUpdateResult) Notify(kNOTIFY::UpdateResult);
+      }));
+  m_MergeNotice = DataManager::OnMergeNotice.Subscribe(
+      Quillmark::BindToOwner(*this, [this](kMERGE_NOTICE notice) {
+        if (notice == kMERGE_NOTICE::BagUpdateUI) Notify(kNOTIFY::UpdateUI);
+      }));
   UpdateUI();
   TutorialManager::Instance()->Play(TutorialData::kTYPE::Bag, {});
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/tables/ItemTableData.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/MethodTarget.h"
@@ -70,4 +71,6 @@ class UIBag : public Quillmark::SLayer, public engine::MethodTarget {
   int32_t m_ItemCode = 0;
   ItemTableData::kTYPE m_Type{};
   std::function<void(int32_t)> m_Callback;
+  engine::Connection m_PacketNotice;
+  engine::Connection m_MergeNotice;
 };

@@ -12,6 +12,7 @@
 #include "net/NetworkManager.h"
 #include "screens/lobby/UILobby.h"
 #include "screens/schedule/ScheduleStories.h"
+#include "screens/schedule/UIScheduleActiveRetry.h"
 
 namespace {
 
@@ -33,6 +34,18 @@ int32_t ItemQty(const std::vector<Item>& list, int32_t itemCode) {
 
 void ScheduleManager::Awake() {
   DataManager::Instance()->SetScheduleLedger(this);
+  m_PacketNotice = NetworkManager::OnPacketNotice.Subscribe(
+      Quillmark::BindToOwner(*this, [this](kPACKET_NOTICE notice) {
+        if (notice == kPACKET_NOTICE::ResetFinished) OnResetFinished();
+      }));
+}
+
+void ScheduleManager::OnResetFinished() {
+  Clear();
+  Quillmark::GameManager& screens = *Quillmark::GameManager::Instance();
+  screens.Pop<UIScheduleActiveRetry>();
+  screens.Pop<UIScheduleActive>();
+  ScheduleStories::ReturnToLobby();
 }
 
 void ScheduleManager::OnDestroy() {

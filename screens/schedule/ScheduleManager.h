@@ -7,6 +7,7 @@
 #include "data/store/ScheduleLedger.h"
 #include "data/tables/ScheduleData.h"
 #include "data/user/Item.h"
+#include "engine/core/Event.h"
 #include "framework/core/Singleton.h"
 #include "screens/schedule/UIScheduleActive.h"
 
@@ -58,11 +59,14 @@ class ScheduleManager : public Quillmark::SingletonGameObject<ScheduleManager>,
 
  protected:
   void Awake() override;
+  // The end of a run reset: the ledger cleared, the game screens closed, the lobby shown.
+  void OnResetFinished();
   void OnDestroy() override;
 
  private:
   void ReloadScheduleData();
 
+  engine::Connection m_PacketNotice;
   std::optional<ScheduleData> m_ScheduleData;
   std::vector<ScheduleStatData> m_ListOfStat;
   std::vector<Item> m_ListOfReward;

@@ -5,6 +5,8 @@
 
 #include "app/Constants.h"
 #include "data/store/DataManager.h"
+#include "framework/popup/UIPopUp.h"
+#include "framework/popup/UIPopUpButton.h"
 #include "framework/screens/GameManager.h"
 #include "net/NetworkManager.h"
 #include "platform/adverts/AdvertClient.h"
@@ -14,6 +16,7 @@
 #include "screens/schedule/UIScheduleSearch.h"
 #include "screens/schedule/UIScheduleSearchFailPopup.h"
 #include "tests/e2e/ScheduleLoopFixture.h"
+#include "ui/UIButton.h"
 
 namespace {
 
@@ -167,6 +170,35 @@ TEST_F(ScheduleEndsTest, APayNotCoveredEndsAtOnceWithItsStoryAndStillAdvancesDat
   EXPECT_EQ(after.at("DATE"), before.value("DATE", 0) + 3);
   EXPECT_EQ(after.at("SCHEDULE").at(std::to_string(kFIELD_HAND_2)).at("COUNT"), 3);
   EXPECT_EQ(after.at("ITEM").at("101").at("QTY"), 5) << "nothing was paid";
+}
+
+// The popup shown last, found under the UI root.
+Quillmark::UIPopUp* ShownPopup(engine::Transform& root) {
+  Quillmark::UIPopUp* last = nullptr;
+  for (size_t i = 0; i < root.ChildCount(); ++i) {
+    engine::GameObject& child = root.GetChild(i)->gameObject();
+    auto* popup = child.GetComponent<Quillmark::UIPopUp>();
+    if (popup && child.ActiveSelf()) last = popup;
+    if (Quillmark::UIPopUp* inner = ShownPopup(*root.GetChild(i))) last = inner;
+  }
+  return last;
+}
+
+TEST_F(ScheduleEndsTest, GivingUpAfterADeathResetsTheRunAndReturnsToTheLobby) {
+  DieOnTheThirdDay();
+  retry->OnEscapeEvent();
+  Quillmark::UIPopUp* popup = ShownPopup(*GameManager::Instance()->GetUIRoot());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->MainText(), "Giving up starts the run over. Give up?");
+  ASSERT_EQ(popup->Buttons().size(), 2u);
+  popup->Buttons()[1]->CacheGameObject().GetComponent<ui::UIButton>()->OnClick();
+  WaitForRequests();
+  const engine::Json stored = Stored();
+  EXPECT_EQ(stored.at("SCHEDULE_ACTIVE").at("ORDER"), -1);
+  EXPECT_EQ(stored.at("SCHEDULE_ACTIVE").at("DEATH_ENDING_STORY_INDEX"), 0);
+  EXPECT_FALSE(GameManager::Instance()->HasKey<UIScheduleActiveRetry>());
+  EXPECT_EQ(lobbyReturns, 1);
+  EXPECT_EQ(manager.FinishCount(), 0);
 }
 
 }  // namespace
