@@ -13,6 +13,7 @@
 #include "screens/lobby/UILobby.h"
 #include "screens/schedule/ScheduleStories.h"
 #include "screens/schedule/UIScheduleActiveRetry.h"
+#include "story/manager/StoryManager.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ void ScheduleManager::Awake() {
       Quillmark::BindToOwner(*this, [this](kPACKET_NOTICE notice) {
         if (notice == kPACKET_NOTICE::ResetFinished) OnResetFinished();
       }));
+  m_StoryNotice = StoryManager::OnStoryNotice.Subscribe(
+      Quillmark::BindToOwner(*this, [this](StoryNotice& notice) { OnStoryNotice(notice); }));
 }
 
 void ScheduleManager::OnResetFinished() {

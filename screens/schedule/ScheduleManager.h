@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "framework/core/Singleton.h"
 #include "screens/schedule/UIScheduleActive.h"
+#include "story/manager/StoryNotice.h"
 
 // The running schedule: its ledger of unsaved stat, reward and pay changes and its day
 // counters. Nothing reaches the server during the days; the request that closes a
@@ -61,12 +62,15 @@ class ScheduleManager : public Quillmark::SingletonGameObject<ScheduleManager>,
   void Awake() override;
   // The end of a run reset: the ledger cleared, the game screens closed, the lobby shown.
   void OnResetFinished();
+  // Acts on the story manager's notices that concern the schedule screens.
+  void OnStoryNotice(StoryNotice& notice);
   void OnDestroy() override;
 
  private:
   void ReloadScheduleData();
 
   engine::Connection m_PacketNotice;
+  engine::Connection m_StoryNotice;
   std::optional<ScheduleData> m_ScheduleData;
   std::vector<ScheduleStatData> m_ListOfStat;
   std::vector<Item> m_ListOfReward;

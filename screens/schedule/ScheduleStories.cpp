@@ -8,6 +8,7 @@
 #include "framework/screens/GameManager.h"
 #include "framework/util/SDebug.h"
 #include "screens/lobby/UILobby.h"
+#include "story/manager/StoryManager.h"
 #include "story/records/StoryScriptFile.h"
 
 namespace {
@@ -30,11 +31,16 @@ void ScheduleStories::Play(int32_t storyIndex, bool isStoryOption) {
     ReturnToLobby();
     return;
   }
-  if (StoryPlayer()) StoryPlayer()(storyIndex, isStoryOption);
+  if (StoryPlayer()) return StoryPlayer()(storyIndex, isStoryOption);
+  StoryManager::Instance()->PlayStory(storyIndex, isStoryOption, false);
 }
 
 void ScheduleStories::FinishFade(std::function<void()> then) {
-  if (then) then();
+  if (StoryPlayer()) {
+    if (then) then();
+    return;
+  }
+  StoryManager::Instance()->ShowFinishFade(false, std::move(then));
 }
 
 std::vector<VNSelectData> ScheduleStories::GetGroupCodeSelectDataList(int32_t groupCode) {

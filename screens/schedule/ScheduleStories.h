@@ -22,7 +22,8 @@ class ScheduleStories {
   // Shows the lobby with its bottom bar.
   static void ReturnToLobby();
 
-  // Where the stories go; the game's story manager takes them once it is in place.
+  // Where the stories go instead of the story manager (which also leaves out the story
+  // player's closing fade); none gives them back to the story manager.
   static void SetPlayer(Player player);
   // The way back to the lobby, when something else than showing the lobby.
   static void SetLobby(std::function<void()> returnToLobby);
