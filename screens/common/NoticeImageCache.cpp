@@ -29,6 +29,7 @@ bool NoticeImageCache::IsCached(std::string_view imageAddress) {
 }
 
 std::optional<engine::Picture> NoticeImageCache::Read(std::string_view imageAddress) {
+  if (!IsCached(imageAddress)) return std::nullopt;
   const std::optional<std::string> side = engine::Files::ReadText(GetNoticeLocalPath(imageAddress));
   if (!side) return std::nullopt;
   const engine::Json json = engine::Json::parse(*side, nullptr, false);
