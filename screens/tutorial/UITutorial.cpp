@@ -27,6 +27,8 @@ namespace {
 
 // Lets the screen under the overlay react to the target's tap before the next step shows.
 constexpr float kNEXT_STEP_DELAY = 0.05f;
+// The highlight frame stands this far outside the target's collider, in all.
+constexpr float kHIGHLIGHT_MARGIN = 40;
 
 float ArrowDegrees(ArrowData::kDIRECTION direction) {
   switch (direction) {
@@ -118,10 +120,14 @@ void UITutorial::UpdateScript(const TutorialData& step) {
   SetActive(m_RootOfScript, step.SCRIPT.INDEX != 0);
   if (step.SCRIPT.INDEX == 0) return;
   const TextManager& texts = *TextManager::Instance();
-  if (ui::UILabel* name = m_LabelOfName.Get())
+  if (ui::UILabel* name = m_LabelOfName.Get()) {
     name->SetText(step.SCRIPT.NAME_CODE == Constants::kUSER
                       ? DataManager::Instance()->UserData().NAME
                       : texts.GetBundleText(step.SCRIPT.NAME_CODE));
+    // A player who has not named the survivor yet gets no empty name plate.
+    if (engine::GameObject* plate = name->gameObject().Parent())
+      plate->SetActive(!name->Text().empty());
+  }
   if (ui::UILabel* line = m_LabelOfScript.Get())
     line->SetText(texts.GetBundleText(step.SCRIPT.INDEX));
 }
@@ -205,6 +211,9 @@ void UITutorial::UpdateTargetButton(engine::GameObject& object, bool isDispose) 
   if (ui::BoxCollider* lifted = m_ColliderOfTargetButton.Get()) {
     lifted->SetSize(collider->Size());
     lifted->SetCenter({center.x, center.y, 0});
+    if (auto* frame = lifted->gameObject().GetComponent<ui::UIWidget>())
+      frame->SetDimensions(static_cast<int>(collider->Size().x + kHIGHLIGHT_MARGIN),
+                           static_cast<int>(collider->Size().y + kHIGHLIGHT_MARGIN));
   }
 }
 
