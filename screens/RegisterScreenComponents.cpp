@@ -5,6 +5,7 @@
 #include "screens/loading/RegisterLoadingScreens.h"
 #include "screens/lobby/RegisterLobbyScreens.h"
 #include "screens/logo/RegisterLogoScreens.h"
+#include "screens/mail/RegisterMailScreens.h"
 #include "screens/prologue/RegisterPrologueScreens.h"
 #include "screens/schedule/RegisterScheduleScreens.h"
 #include "screens/shop/RegisterShopScreens.h"
@@ -20,6 +21,7 @@ void RegisterScreenComponents() {
   RegisterLoadingScreens();
   RegisterLobbyScreens();
   RegisterLogoScreens();
+  RegisterMailScreens();
   RegisterPrologueScreens();
   RegisterScheduleScreens();
   RegisterShopScreens();
