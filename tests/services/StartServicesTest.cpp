@@ -53,13 +53,16 @@ TEST_F(StartServicesTest, TheAttributionClientStartsWithItsSettings) {
 }
 
 TEST_F(StartServicesTest, TheSocialClientIsActivatedOnTheMainThreadOnceStarted) {
+  // The start completes on the main thread in WaitForPending, never before the task's first
+  // check; with a real thread a quick start would activate inside Initialization.
+  test::Harness stepped{test::Workers::Stepped};
   platform::SocialClient& client = platform::SocialClient::Shared();
   FacebookManager::Instance()->Initialization("123456789012345");
   EXPECT_EQ(FacebookManager::Instance()->AppID(), "123456789012345");
   client.WaitForPending();
   EXPECT_TRUE(client.IsInitialized());
   EXPECT_FALSE(client.IsActivated()) << "activation waits for a frame";
-  harness.Step();
+  stepped.Step();
   EXPECT_TRUE(client.IsActivated());
   FacebookManager::Instance()->Initialization("123456789012345");
   EXPECT_EQ(client.Calls(), (std::vector<std::string>{"Init", "ActivateApp"}));
