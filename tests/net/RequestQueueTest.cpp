@@ -184,7 +184,9 @@ TEST_F(RequestQueueTest, TheCallbackOfAClosedOwnerIsSkippedAndTheQueueGoesOn) {
     network->AddRequest(std::move(request));
   }
   QueueCoins(10, "change");
-  harness.scene().Destroy(screen);  // the screen closes before its reply is in
+  // Closed before the first frame sends it: a deferred destroy would race a reply that is
+  // already in when the request starts, and the callback would still run.
+  harness.scene().DestroyImmediate(screen);
   StepUntilIdle();
   EXPECT_EQ(Calls("get_server_data").size(), 2u) << "the owned request still runs";
   EXPECT_EQ(heard, std::vector<std::string>{"free"});
