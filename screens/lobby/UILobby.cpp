@@ -14,6 +14,7 @@
 #include "framework/text/TextManager.h"
 #include "framework/util/UtilManager.h"
 #include "net/NetworkManager.h"
+#include "screens/common/StoryFade.h"
 #include "screens/common/UINotice.h"
 #include "screens/lobby/LobbyRoutes.h"
 #include "screens/schedule/ScheduleManager.h"
@@ -78,9 +79,10 @@ void UILobby::Initialization() {
   SetLabel(m_LabelOfAdReward, std::to_string(TableManager::Instance()->GetValueData(
                                   Constants::kVALUE_LOBBY_AD_REWARD_QTY)));
   UpdateAd();
-  // The lobby lives from sign-in to the run clear: the price checks reach the store from
-  // any screen while it does.
+  // The lobby lives from sign-in to the run clear: the price checks reach the store and the
+  // story manager's closing fade opens from any screen while it does.
   m_StoreConnection = FollowStoreRequests();
+  m_StoryFadeConnection = FollowStoryFade();
   m_FocusConnection =
       GameManager::OnApplicationFocusEvent.Subscribe(BindToOwner(*this, [this](bool hasFocus) {
         if (hasFocus) UpdateAd();
@@ -266,6 +268,7 @@ void UILobby::SetLabel(const engine::Ref<ui::UILabel>& label, const std::string&
 void UILobby::DisposeObject() {
   m_FocusConnection.Disconnect();
   m_StoreConnection.Disconnect();
+  m_StoryFadeConnection.Disconnect();
   SLayer::DisposeObject();
   for (ui::UITexture* widget : {m_TextureOfBG.Get(), m_TextureOfCharacter.Get()}) {
     if (widget) widget->SetMainTexture(nullptr);

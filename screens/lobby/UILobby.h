@@ -83,4 +83,5 @@ class UILobby : public Quillmark::SLayer, public engine::MethodTarget {
   LobbyAdCountdown m_AdCountdown;
   engine::Connection m_FocusConnection;
   engine::Connection m_StoreConnection;
+  engine::Connection m_StoryFadeConnection;
 };
