@@ -1,6 +1,7 @@
 # The two commands: `make play` and `make test`.
-.PHONY: play test deps format art
+.PHONY: play test deps format art fuzz
 
+FUZZ_SECONDS ?= 30
 HEADLESS ?=
 FRAMES ?=
 SHOW ?=
@@ -31,3 +32,11 @@ art: deps
 	cmake --build --preset play --target picture_maker
 	for f in assets/Art/*.json; do ./build/play/tools/atlas_maker/atlas_maker $$f || exit 1; done
 	for f in assets/Art/Pictures/*.json; do ./build/play/tools/picture_maker/picture_maker $$f || exit 1; done
+
+# Builds the fuzz programs with clang (libFuzzer, address and undefined-behaviour
+# sanitizers) and runs each for FUZZ_SECONDS from the sample content.
+fuzz:
+	@scripts/install-deps --fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	scripts/run-fuzz $(FUZZ_SECONDS)

@@ -8,6 +8,15 @@ if(QM_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${QM_CCACHE})
 endif()
 
+# Fuzzing: every library is instrumented for coverage and checked by the sanitizers; the
+# fuzz programs link libFuzzer's driver (fuzz/CMakeLists.txt). Clang 14 cannot assemble
+# the function-type check together with coverage in some files, so that one check is off.
+if(QM_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(QM_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)

@@ -48,7 +48,7 @@ void Resources::RegisterBuiltInLoaders() {
   RegisterLoader<TemplateJson>(
       AssetKind::Template, [](std::span<const uint8_t> bytes, std::string_view entry) {
         auto json = ParseOrLog(bytes, entry);
-        return json ? std::make_shared<TemplateJson>(std::move(*json)) : nullptr;
+        return json ? std::make_shared<TemplateJson>(TemplateJson{std::move(*json)}) : nullptr;
       });
 }
 
