@@ -58,7 +58,7 @@ foreach(launch IN LISTS launches)
   math(EXPR number "${number} + 1")
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=LC_ALL --unset=LC_MESSAGES LANG=en_US.UTF-8
-            TZ=Asia/Seoul SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+            TZ=Asia/Seoul SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0
             XDG_DATA_HOME=${WORK}/data SHELTER_CONTENT=${WORK}/content ${RUN_ENV}
             ${SHELTER} --headless --script ${launch} --seed 1 --capture-dir ${WORK}/captures
     RESULT_VARIABLE status
