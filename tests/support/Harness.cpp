@@ -30,7 +30,15 @@ void Harness::RunFor(double seconds, float deltaTime) {
 }
 
 bool Harness::StepUntil(const std::function<bool()>& condition, int maxFrames, float deltaTime) {
-  for (int frame = 0; frame < maxFrames; ++frame) {
+  // With real worker threads the frame budget alone would be a race on a busy machine:
+  // a wait also lasts at least kMinimumWait of real time before it gives up.
+  constexpr auto kMinimumWait = std::chrono::seconds(20);
+  const auto start = std::chrono::steady_clock::now();
+  auto budgetLeft = [&](int frame) {
+    return frame < maxFrames || (m_Workers == Workers::Threads &&
+                                 std::chrono::steady_clock::now() - start < kMinimumWait);
+  };
+  for (int frame = 0; budgetLeft(frame); ++frame) {
     if (condition()) return true;
     Step(1, deltaTime);
     if (m_Workers == Workers::Threads) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -30,7 +30,8 @@ class Harness {
   // Runs frames until the frame time has covered the given seconds.
   void RunFor(double seconds, float deltaTime = 0.25f);
   // Steps frames until the condition holds, at most maxFrames; with real worker threads
-  // each frame also gives them a moment. False when it never held.
+  // each frame also gives them a moment, and the wait lasts at least a while of real time
+  // however fast the frames go. False when it never held.
   [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, int maxFrames = 3000,
                                float deltaTime = 0.25f);
   // Moves the real clock alone, as time spent with no frames (in the background).
