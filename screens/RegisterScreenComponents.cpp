@@ -2,6 +2,7 @@
 
 #include "screens/bag/RegisterBagScreens.h"
 #include "screens/common/RegisterCommonScreens.h"
+#include "screens/costume/RegisterCostumeScreens.h"
 #include "screens/loading/RegisterLoadingScreens.h"
 #include "screens/lobby/RegisterLobbyScreens.h"
 #include "screens/logo/RegisterLogoScreens.h"
@@ -18,6 +19,7 @@
 void RegisterScreenComponents() {
   RegisterBagScreens();
   RegisterCommonScreens();
+  RegisterCostumeScreens();
   RegisterLoadingScreens();
   RegisterLobbyScreens();
   RegisterLogoScreens();

@@ -7,6 +7,9 @@
 #include "app/Constants.h"
 #include "data/store/DataManager.h"
 #include "data/tables/TableManager.h"
+#include "engine/bundle/BundleArchive.h"
+#include "engine/bundle/BundleRegistry.h"
+#include "engine/bundle/LoadedBundle.h"
 #include "engine/media/RegisterMediaComponents.h"
 #include "engine/render/Display.h"
 #include "engine/store/KeyValueStore.h"
@@ -15,6 +18,7 @@
 #include "framework/pool/PoolManager.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/popup/UIPopUp.h"
+#include "framework/resources/AssetBundleSetting.h"
 #include "framework/resources/PreferenceManager.h"
 #include "framework/screens/ScreenTaps.h"
 #include "framework/text/LocalizationSettings.h"
@@ -44,7 +48,7 @@ std::map<std::string, std::string> ProviderSecrets() {
 }
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream file(path);
+  std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
@@ -93,6 +97,7 @@ MenuTest::MenuTest(const char* language)
 }
 
 MenuTest::~MenuTest() {
+  engine::BundleRegistry::Shared().UnloadAll();
   platform::CloudClient::DefaultInstance().WaitIdle();
   platform::AdvertClient::Shared().WaitForPending();
   engine::AudioBackend::SetCurrent(std::make_shared<engine::RecordingAudioBackend>());
@@ -187,6 +192,23 @@ void MenuTest::Capture(const std::string& name) {
   display.GetRenderer().Draw(list);
   EXPECT_TRUE(display.GetRenderer().Capture().SavePng(std::string(QM_BUILD_CAPTURES) + "/" + name +
                                                       ".png"));
+}
+
+void MenuTest::LoadPictureBundles() {
+  namespace fs = std::filesystem;
+  const fs::path sources = fs::path(QM_SOURCE_DIR) / "assets/Bundles";
+  const std::string prefix = AssetBundleSetting::Instance().m_BundleResourcePath;
+  for (const auto& [bundle, folder] :
+       {std::pair{"lobby", "Textures/Lobby"}, std::pair{"costume", "Textures/Costume"}}) {
+    std::map<std::string, std::vector<uint8_t>> entries;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(sources / folder)) {
+      if (!file.is_regular_file()) continue;
+      const std::string bytes = ReadFile(file.path().string());
+      entries[prefix + fs::relative(file.path(), sources).string()] = {bytes.begin(), bytes.end()};
+    }
+    engine::BundleRegistry::Shared().Add(
+        engine::LoadedBundle::FromBytes(bundle, engine::BundleArchive::Build(entries)));
+  }
 }
 
 engine::GameObject& MenuTest::Missing() {

@@ -76,6 +76,9 @@ class MenuTest : public ::testing::Test {
   void ClearToasts();
   // Draws the scene into the build folder's captures.
   void Capture(const std::string& name);
+  // Loads the picture bundles the screens show (Lobby, Costume) from their sources, as the
+  // version gate would after a download.
+  void LoadPictureBundles();
 
   server::EmbeddedBackend backend;
   Harness harness;
