@@ -22,12 +22,3 @@ engine::Vec3 GetFixedPosition(engine::Vec3 position, Quillmark::FixedPosition::k
   }
   return {position.x + fixPixel.x * share, position.y + fixPixel.y * share, position.z};
 }
-
-engine::Vec2 DevicePoint(const TutorialScreen& screen, engine::Vec2 designPosition) {
-  const engine::Vec2 ratio = screen.fit.Ratio;
-  auto axis = [](float design, float ratioAxis, float game, float device) {
-    return device / game * (design / ratioAxis + game / 2);
-  };
-  return {axis(designPosition.x, ratio.x, screen.gameSize.x, screen.deviceSize.x),
-          axis(designPosition.y, ratio.y, screen.gameSize.y, screen.deviceSize.y)};
-}

@@ -179,12 +179,8 @@ engine::GameObject* UITutorial::GetTargetObject(engine::Vec2 designPosition) {
   for (const auto& [tag, handle] : m_DicOfCamera) {
     const ui::UICamera* camera = handle.Get();
     if (!camera) continue;
-    // The design position is a world point of the UI; the camera takes screen pixels.
-    const ui::ScreenMapping mapping = camera->Mapping();
-    const engine::Vec2 p =
-        engine::Vec2{designPosition.x, designPosition.y} - mapping.cameraPosition;
-    const engine::Vec2 screen{p.x + mapping.screenSize.x / 2, p.y + mapping.screenSize.y / 2};
-    for (const ui::UICamera::Hit& hit : camera->Raycast(screen)) {
+    for (const ui::UICamera::Hit& hit :
+         camera->Raycast(camera->Mapping().ToTouch(designPosition))) {
       engine::GameObject& object = hit.collider->gameObject();
       const float depth = hit.collider->Center().z;
       if (object.GetComponent<ui::UIButton>() && depth < nearest) {

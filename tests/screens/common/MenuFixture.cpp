@@ -14,6 +14,7 @@
 #include "engine/render/Display.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/util/Random.h"
+#include "framework/core/RegisterFrameworkComponents.h"
 #include "framework/core/kTAG.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/popup/PopupManager.h"
@@ -23,7 +24,6 @@
 #include "framework/screens/ScreenTaps.h"
 #include "framework/text/LocalizationSettings.h"
 #include "framework/text/TextManager.h"
-#include "framework/widgets/RegisterFrameworkWidgets.h"
 #include "framework/widgets/UIBaseNetworkProgress.h"
 #include "framework/widgets/UIToast.h"
 #include "platform/adverts/AdvertClient.h"
@@ -61,7 +61,7 @@ MenuTest::MenuTest(const char* language)
   platform::AdvertClient::Shared().ResetForTests();
   ui::RegisterUiComponents();
   engine::RegisterMediaComponents();
-  RegisterFrameworkWidgets();
+  RegisterFrameworkComponents();
   RegisterScreenComponents();
 
   server::ServerSettings settings;
