@@ -5,6 +5,8 @@
 
 #include "app/Constants.h"
 #include "data/store/DataManager.h"
+#include "data/tables/BundleText.h"
+#include "data/tables/TableManager.h"
 #include "platform/adverts/AdvertClient.h"
 #include "screens/common/UIItemInfo.h"
 #include "screens/shop/UIShop.h"
@@ -230,6 +232,43 @@ TEST_F(UIShopTest, TheBackKeyClosesTheShopWithItsDetailPanelAndRows) {
   EXPECT_FALSE(GameManager::Instance()->HasKey<UIItemInfo>());
   for (UIShopSlot* slot : harness.scene().FindObjectsOfType<UIShopSlot>())
     EXPECT_EQ(slot->Qty(), 0) << "back in the pool";
+}
+
+// Two rows of the same goods on one tab, one for coins and one for dia.
+class UIShopSameGoodsTest : public UIShopTest {
+ protected:
+  UIShopSameGoodsTest() {
+    BundleText::SetReader([shipped = BundleText::FolderReader(BundleText::DefaultFolder())](
+                              std::string_view bundle, std::string_view path,
+                              std::string_view extension) -> std::optional<std::string> {
+      if (path != "Scripts/SHOP") return shipped(bundle, path, extension);
+      return R"([
+        {"INDEX": 501, "TYPE": 3, "SORT_ORDER": 1, "PAY": {"ITEM_CODE": 101, "QTY": 80},
+         "REWARD": [{"ITEM_CODE": 501, "QTY": 1}]},
+        {"INDEX": 501, "TYPE": 3, "SORT_ORDER": 2, "PAY": {"ITEM_CODE": 100, "QTY": 2},
+         "REWARD": [{"ITEM_CODE": 501, "QTY": 3}]}])";
+    });
+    TableManager::Instance()->Initialization();
+  }
+  ~UIShopSameGoodsTest() override {
+    BundleText::SetReader(BundleText::FolderReader(BundleText::DefaultFolder()));
+    TableManager::Instance()->Initialization();
+  }
+};
+
+TEST_F(UIShopSameGoodsTest, TheRowTappedIsTheRowBought) {
+  Own({{100, 2}});
+  Open();
+  engine::GameObject& second = Part<UIShop>("Rows/Grid/102");
+  EXPECT_EQ(LabelText(second.transform().Find("Price/Label")->gameObject()), "2");
+  TapOn(second);
+  TapOn<UIShop>("Buy");
+  StepUntilIdle();
+  std::vector<engine::Json> sent = SentPackets();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]["ITEM"]["100"]["QTY"], 0) << "paid in dia, as the row tapped asks";
+  EXPECT_FALSE(sent[0]["ITEM"].contains("101")) << "no coins paid";
+  EXPECT_EQ(sent[0]["ITEM"]["501"]["QTY"], 3);
 }
 
 class UIShopKoreanTest : public UIShopTest {
