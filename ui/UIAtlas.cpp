@@ -40,12 +40,13 @@ void UIAtlas::RegisterLoader(engine::Resources& resources) {
       engine::AssetKind::Text,
       [&resources](std::span<const uint8_t> bytes,
                    std::string_view entry) -> std::shared_ptr<UIAtlas> {
-        engine::Json json = engine::Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-        if (json.is_discarded()) {
+        std::optional<engine::Json> json = engine::ParseJson(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        if (!json) {
           engine::Log::Error("atlas " + std::string(entry) + ": not JSON");
           return nullptr;
         }
-        return FromJson(json, resources, entry);
+        return FromJson(*json, resources, entry);
       });
 }
 

@@ -1,11 +1,13 @@
 #include "engine/json/Json.h"
 
+#include "engine/json/JsonBuilder.h"
+
 namespace engine {
 
 std::optional<Json> ParseJson(std::string_view text) {
-  Json parsed = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) return std::nullopt;
-  return parsed;
+  JsonBuilder builder(kMaxJsonDepth);
+  if (!Json::sax_parse(text.begin(), text.end(), &builder)) return std::nullopt;
+  return std::move(builder.Result());
 }
 
 std::string DumpJson(const Json& json) {

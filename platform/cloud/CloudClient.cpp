@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/Json.h"
+
 namespace platform {
 namespace {
 
@@ -26,7 +28,7 @@ std::string NewInstallationId() {
 }
 
 std::string ErrorMessage(const HttpResponse& response) {
-  const Json body = Json::parse(response.body, nullptr, false);
+  const Json body = engine::ParseJson(response.body).value_or(Json());
   if (body.is_object() && body.contains("error") && body["error"].is_object()) {
     const Json& error = body["error"];
     if (error.contains("message") && error["message"].is_string()) {
@@ -106,7 +108,7 @@ void CloudClient::CallFunction(const std::string& name, std::optional<CallPayloa
        [this, record = std::move(record), done = std::move(done)](const HttpResponse& response) {
          TaskResult result = ResultOf(response);
          if (result.status == TaskStatus::Completed) {
-           const Json reply = Json::parse(result.data, nullptr, false);
+           const Json reply = engine::ParseJson(result.data).value_or(Json());
            if (reply.is_object() && reply.contains("result") && reply["result"].is_string()) {
              result.data = reply["result"].get<std::string>();
            } else {
