@@ -4,6 +4,7 @@
 #include "data/store/DataManager.h"
 #include "data/store/RecordLookup.h"
 #include "data/tables/TableManager.h"
+#include "engine/util/Saturating.h"
 
 namespace {
 
@@ -95,7 +96,8 @@ class PerformProgress {
           count += HasIndex(perform.STORY, condition.INDEX) ? 1 : 0;
           break;
         case kIF::UseItem:
-          count += m_Data.GetUserPerformUseItemCount(condition.INDEX, isDaily);
+          count = engine::SaturatingAdd(
+              count, m_Data.GetUserPerformUseItemCount(condition.INDEX, isDaily));
           break;
         case kIF::PurchaseCostume:
           count = perform.PURCHASE_COSTUME_COUNT;
@@ -116,7 +118,8 @@ class PerformProgress {
           count += NormalEndingStoryCount(perform);
           break;
         case kIF::ObtainItem:
-          count += m_Data.GetUserPerformObtainItemCount(condition.INDEX);
+          count =
+              engine::SaturatingAdd(count, m_Data.GetUserPerformObtainItemCount(condition.INDEX));
           break;
         case kIF::UseNecessity:
           count += NecessityRecordCount(perform);
@@ -161,7 +164,7 @@ bool DataManager::GetUserIsValidPerform(const std::vector<PerformIfData>& condit
 int32_t DataManager::GetUserPerformTargetCount(const std::vector<PerformIfData>& conditions) const {
   int32_t target = 0;
   for (const PerformIfData& condition : conditions) {
-    if (condition.IS_COUNT) target += condition.QTY;
+    if (condition.IS_COUNT) target = engine::SaturatingAdd(target, condition.QTY);
   }
   return target;
 }

@@ -4,6 +4,7 @@
 #include "data/store/DataManager.h"
 #include "data/store/RecordLookup.h"
 #include "data/tables/TableManager.h"
+#include "engine/util/Saturating.h"
 
 const ScheduleLedger& DataManager::Ledger() const {
   static const EmptyScheduleLedger kNothingUnsaved;
@@ -17,7 +18,7 @@ bool DataManager::GetUserIsStory(int32_t storyIndex) const {
 int32_t DataManager::GetUserGroupCodeScheduleCount(int32_t groupCode) const {
   int32_t sum = 0;
   for (const Schedule& schedule : m_UserData.SCHEDULE) {
-    if (schedule.GROUP_CODE == groupCode) sum += schedule.COUNT;
+    if (schedule.GROUP_CODE == groupCode) sum = engine::SaturatingAdd(sum, schedule.COUNT);
   }
   return sum;
 }

@@ -4,6 +4,7 @@
 #include "data/store/DataManager.h"
 #include "data/store/RecordLookup.h"
 #include "data/tables/TableManager.h"
+#include "engine/util/Saturating.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ int32_t DataManager::GetUserStat(int32_t statIndex, bool isAddCostumeStat) const
   const int32_t bonus = isAddCostumeStat ? GetUserCostumeStat(statIndex) : 0;
   if (!record) return bonus;
   if (!isAddCostumeStat) return record->QTY;
-  return std::min(record->QTY + bonus, Tables().GetMaxStat(statIndex));
+  return std::min(engine::SaturatingAdd(record->QTY, bonus), Tables().GetMaxStat(statIndex));
 }
 
 int32_t DataManager::GetUserCostumeStat(int32_t statIndex) const {
@@ -66,14 +67,17 @@ namespace {
 
 int32_t SumOfStats(const DataManager& data, const std::vector<QtyData>& entries) {
   int32_t sum = 0;
-  for (const QtyData& entry : entries) sum += data.GetUserStat(entry.INDEX, true);
+  for (const QtyData& entry : entries) {
+    sum = engine::SaturatingAdd(sum, data.GetUserStat(entry.INDEX, true));
+  }
   return sum;
 }
 
 bool IsEmotionCandidate(const DataManager& data, const EmotionData& row) {
   const int32_t target = SumOfStats(data, row.TARGET);
   if (row.TYPE == EmotionData::kTYPE::Compare) return target < row.QTY;
-  return SumOfStats(data, row.BASE) * row.QTY < target;
+  // Both factors are 32-bit, so the product is exact in 64 bits.
+  return static_cast<int64_t>(SumOfStats(data, row.BASE)) * row.QTY < target;
 }
 
 }  // namespace

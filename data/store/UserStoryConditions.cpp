@@ -1,14 +1,16 @@
 #include "data/store/UserStoryConditions.h"
 
 #include "data/tables/TableManager.h"
+#include "engine/util/Saturating.h"
 
 int32_t UserStoryConditions::Day() const {
   const UserData& user = m_Data.UserData();
-  return user.DATE + user.SCHEDULE_ACTIVE.FINISH_COUNT;
+  return engine::SaturatingAdd(user.DATE, user.SCHEDULE_ACTIVE.FINISH_COUNT);
 }
 
 int32_t UserStoryConditions::Stat(int32_t index, bool isScheduleData) const {
-  return m_Data.GetUserStat(index, true) + (isScheduleData ? m_Data.Ledger().GetStatQty(index) : 0);
+  return engine::SaturatingAdd(m_Data.GetUserStat(index, true),
+                               isScheduleData ? m_Data.Ledger().GetStatQty(index) : 0);
 }
 
 bool UserStoryConditions::IsStorySeen(int32_t storyIndex) const {
