@@ -37,17 +37,29 @@ std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {
   return points;
 }
 
+// Enclosing marks are in glibc's combining class but are neither kind of mark accepted.
+bool IsEnclosingMark(char32_t c) {
+  return (c >= 0x0488 && c <= 0x0489) || c == 0x1ABE || (c >= 0x20DD && c <= 0x20E0) ||
+         (c >= 0x20E2 && c <= 0x20E4) || (c >= 0xA670 && c <= 0xA672);
+}
+
+locale_t Utf8Locale() {
+  static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  return utf8;
+}
+
+// Non-spacing and spacing combining marks of every script (Devanagari vowel signs and
+// virama, Thai vowel and tone marks ...), from glibc's combining class.
 bool IsCombiningMark(char32_t c) {
-  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
-         (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
-         (c >= 0xFE20 && c <= 0xFE2F) || (c >= 0x3099 && c <= 0x309A);
+  static const wctype_t combining = Utf8Locale() ? wctype_l("combining", Utf8Locale()) : 0;
+  if (!combining) return false;
+  return iswctype_l(static_cast<wint_t>(c), combining, Utf8Locale()) != 0 && !IsEnclosingMark(c);
 }
 
 // glibc's C.UTF-8 classes know letters and digits of every script.
 bool IsLetterOrDigit(char32_t c) {
-  static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-  if (!utf8) return c < 0x80 && std::isalnum(static_cast<int>(c));
-  return iswalnum_l(static_cast<wint_t>(c), utf8) != 0;
+  if (!Utf8Locale()) return c < 0x80 && std::isalnum(static_cast<int>(c));
+  return iswalnum_l(static_cast<wint_t>(c), Utf8Locale()) != 0;
 }
 
 }  // namespace

@@ -153,7 +153,9 @@ bool UtilManager::CheckRandom(float min, float max, float rate) const {
 
 void UtilManager::OpenURL(std::string_view address, std::function<void()> onReturn) {
   m_OpenURLCallback = std::move(onReturn);
-  if (m_OpenURLCallback && !m_FocusSubscription.Connected()) {
+  // Subscribes again each time: disposing the registry drops its subscribers, and the old
+  // token cannot tell.
+  if (m_OpenURLCallback) {
     m_FocusSubscription = GameManager::OnApplicationFocusEvent.Subscribe([this](bool hasFocus) {
       if (!hasFocus) return;
       m_FocusSubscription.Disconnect();
@@ -171,7 +173,7 @@ bool UtilManager::IsPlainMailAddress(std::string_view address) {
   }
   return std::none_of(address.begin(), address.end(), [](char c) {
     const auto u = static_cast<unsigned char>(c);
-    return u <= 0x20 || u == 0x7F || c == '?' || c == '&' || c == '%' || c == ',';
+    return u <= 0x20 || u == 0x7F || c == '?' || c == '&' || c == '%' || c == ',' || c == '#';
   });
 }
 

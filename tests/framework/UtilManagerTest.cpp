@@ -95,6 +95,23 @@ TEST(TextExtensionTest, SlashesAndClasses) {
   EXPECT_FALSE(TextExtension::IsUnicodeCategory("\xFF"));
 }
 
+TEST(TextExtensionTest, UnicodeCategoryTakesTheMarksOfEveryScript) {
+  struct Case {
+    const char* text;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"\u0928\u092E\u0938\u094D\u0924\u0947", true},  // Devanagari with virama and vowel sign
+      {"\u0915\u0903", true},                          // visarga, a spacing mark
+      {"\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35", true},  // Thai with a vowel mark above
+      {"\u0E01\u0E48", true},                          // Thai tone mark
+      {"a\u20DD", false},                              // an enclosing mark
+      {"\u0E01 \u0E48", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TextExtension::IsUnicodeCategory(c.text), c.accepted) << c.text;
+}
+
 TEST(TextExtensionTest, CashFormat) {
   EXPECT_EQ(TextExtension::ParseToCashFormat(int64_t{1234567}), "1,234,567");
   EXPECT_EQ(TextExtension::ParseToCashFormat(int64_t{999}), "999");
@@ -140,6 +157,18 @@ TEST_F(UtilManagerDeviceTest, OpenURLCallsBackOnceOnTheNextFocusRegainLatestWins
   EXPECT_EQ(opened.size(), 2u);
 }
 
+TEST_F(UtilManagerDeviceTest, OpenURLCallsBackAfterTheRegistryWasDisposedWithOnePending) {
+  int dropped = 0, later = 0;
+  Util().OpenURL("https://example.com/a.php", [&] { ++dropped; });
+  GameManager::Instance()->DisposeObject();
+  GameManager::Instance();
+  Util().OpenURL("https://example.com/b.php", [&] { ++later; });
+  h.SetFocus(false);
+  h.SetFocus(true);
+  EXPECT_EQ(dropped, 0);
+  EXPECT_EQ(later, 1);
+}
+
 TEST_F(UtilManagerDeviceTest, SupportMailPutsTheDeviceBlockBeforeTheBodyAndEscapesSpaces) {
   engine::Device::SetModel("Pixel 7");
   engine::Device::SetApplicationVersion("1.0.40");
@@ -162,8 +191,9 @@ TEST_F(UtilManagerDeviceTest, SupportMailPutsTheDeviceBlockBeforeTheBodyAndEscap
 }
 
 TEST_F(UtilManagerDeviceTest, SupportMailRefusesAnythingButOnePlainAddress) {
-  for (const char* address : {"", "help", "a@b@c", "help@example.com?cc=x@y.z", "a@b.c&x=1",
-                              "a%40b@c.d", "a@b.c,d@e.f", "a b@c.d", "a@b.c\n"}) {
+  for (const char* address :
+       {"", "help", "a@b@c", "help@example.com?cc=x@y.z", "a@b.c&x=1", "a%40b@c.d", "a@b.c,d@e.f",
+        "a b@c.d", "a@b.c\n", "help@example.com#x", "a#b@c.d"}) {
     EXPECT_FALSE(Util().SendToMail(address, "s", "b", "u", "Guest", 1)) << address;
   }
   EXPECT_TRUE(opened.empty());
