@@ -150,7 +150,9 @@ void TaskScheduler::Step(double deltaTime) {
         break;
       case Task::Wait::Kind::Seconds:
         wait.remaining -= deltaTime;
-        ready = wait.remaining <= 1e-9;
+        // Waits and frame times often come as floats; what is left after their rounding
+        // is far shorter than any frame.
+        ready = wait.remaining <= 1e-5;
         break;
       case Task::Wait::Kind::Until:
         ready = !wait.predicate || wait.predicate();

@@ -34,7 +34,7 @@ void FixedPosition::VisitFields(engine::FieldVisitor& v) {
   v.Field("m_Type", m_Type);
 }
 
-void FixedPosition::Start() {
+void FixedPosition::Awake() {
   if (!m_IsAutoStart) return;
   RunAfter(m_StartDelay, [this] { UpdateFixedPosition(); });
 }

@@ -29,7 +29,7 @@ class FixedPosition : public SObject {
   kTYPE m_Type = kTYPE::None;
 
  protected:
-  void Start() override;
+  void Awake() override;
 };
 
 }  // namespace Quillmark

@@ -30,7 +30,7 @@ void FixedRatio::VisitFields(engine::FieldVisitor& v) {
   v.Field("m_Type", m_Type);
 }
 
-void FixedRatio::Start() {
+void FixedRatio::Awake() {
   RunAfter(kSTART_DELAY, [this] { UpdateFixedRatio(); });
 }
 

@@ -27,7 +27,7 @@ class FixedRatio : public SObject {
   kTYPE m_Type = kTYPE::FitToRatio;
 
  protected:
-  void Start() override;
+  void Awake() override;
 };
 
 }  // namespace Quillmark

@@ -78,6 +78,22 @@ TEST_F(TaskTest, RunAfterRunsAtOnceWithoutADelayElseOnceItsFrameTimeHasPassed) {
   EXPECT_FALSE(runner->IsTaskRunning(id));
 }
 
+TEST_F(TaskTest, AWaitEndsInTheFrameItsTimeIsReachedDespiteFloatRounding) {
+  struct Case {
+    float wait, frame;
+    int frames;
+  };
+  for (Case c : {Case{0.3f, 0.1f, 3}, Case{0.7f, 0.1f, 7}, Case{1.0f, 1.0f / 60, 60},
+                 Case{0.5f, 0.125f, 4}, Case{0.31f, 0.1f, 4}}) {
+    bool done = false;
+    runner->RunAfter(c.wait, [&done] { done = true; });
+    h.Step(c.frames - 1, c.frame);
+    EXPECT_FALSE(done) << c.wait << " at " << c.frame;
+    h.Step(1, c.frame);
+    EXPECT_TRUE(done) << c.wait << " at " << c.frame;
+  }
+}
+
 TEST_F(TaskTest, SubTasksRunToTheirEndBeforeTheParentGoesOn) {
   runner->StartTask(runner->Parent());
   EXPECT_EQ(runner->log, (std::vector<std::string>{"imm", "after-imm", "child-start"}));

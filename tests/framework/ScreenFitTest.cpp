@@ -110,14 +110,31 @@ TEST_F(FitComponentTest, FixedPositionWaitsForItsDelayOrForACall) {
   engine::GameObject* manual = Make("FixedPosition", {{"m_Type", 1}});
   h.Step(1, 0.25f);
   EXPECT_EQ(delayed->transform().localPosition.y, 20);
-  h.Step(2, 0.25f);
-  EXPECT_EQ(delayed->transform().localPosition.y, 160);
+  h.Step(1, 0.25f);
+  EXPECT_EQ(delayed->transform().localPosition.y, 160) << "the delay counts from creation";
   EXPECT_EQ(manual->transform().localPosition.y, 20);
   ASSERT_NE(manual->GetComponent<FixedPosition>(), nullptr);
   manual->GetComponent<FixedPosition>()->UpdatePosition(FixedPosition::kTYPE::HalfTop);
   h.Step();
   EXPECT_EQ(manual->transform().localPosition.y, 90);
   EXPECT_EQ(manual->GetComponent<FixedPosition>(), nullptr);
+}
+
+TEST_F(FitComponentTest, WithoutADelayTheFitIsDoneAtCreation) {
+  UseDevice(1080, 2340);
+  engine::GameObject* moved = Make("FixedPosition", {{"m_IsAutoStart", true}, {"m_Type", 1}});
+  engine::GameObject* scaled = Make("FixedRatio", {{"m_Type", 1}});
+  EXPECT_EQ(moved->transform().localPosition.y, 160);
+  EXPECT_NEAR(scaled->transform().localScale.y, 2 * 1.21875f, 1e-5);
+}
+
+TEST_F(FitComponentTest, FixedRatioDelayCountsFromCreation) {
+  UseDevice(1080, 2340);
+  engine::GameObject* scaled = Make("FixedRatio", {{"kSTART_DELAY", 0.3}, {"m_Type", 1}});
+  h.Step(2, 0.1f);
+  EXPECT_EQ(scaled->transform().localScale.y, 2);
+  h.Step(1, 0.1f);
+  EXPECT_NEAR(scaled->transform().localScale.y, 2 * 1.21875f, 1e-5);
 }
 
 TEST_F(FitComponentTest, FixedRatioScalesByItsTypeAndFlattensDepth) {
