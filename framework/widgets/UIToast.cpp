@@ -1,5 +1,7 @@
 #include "framework/widgets/UIToast.h"
 
+#include <utility>
+
 #include "engine/templates/Fields.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/text/TextManager.h"
@@ -23,6 +25,7 @@ void UIToast::Show(const std::string& text, Callback callback, float delay) {
   if (inner) inner->gameObject().SetActive(false);
   SLayer::Show();
   ++m_Count;
+  m_IsCounted = true;
   if (m_Depth == 0) {
     if (ui::UIPanel* own = CacheGameObject().GetComponent<ui::UIPanel>()) m_Depth = own->Depth();
   }
@@ -41,8 +44,9 @@ void UIToast::Show(int32_t textCode, bool isLocal, Callback callback, float dela
 }
 
 void UIToast::DisposeObject() {
-  ++m_DisposeCount;
-  if (m_Count == m_DisposeCount) {
+  // A toast ended twice (its animation and a caller) counts as finished once.
+  if (std::exchange(m_IsCounted, false)) ++m_DisposeCount;
+  if (m_DisposeCount >= m_Count) {
     m_Count = 0;
     m_DisposeCount = 0;
   }

@@ -47,6 +47,7 @@ class UIToast : public SLayer, public engine::MethodTarget {
   engine::Ref<ui::UILabel> m_LabelText;
   engine::Ref<ui::UISprite> m_SpriteBG;
   engine::Ref<ui::UIPanel> m_RootOfPanel;
+  bool m_IsCounted = false;  // shown and not yet counted as finished
 
   inline static int m_Depth = 0;
   inline static int m_Count = 0;

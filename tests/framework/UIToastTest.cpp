@@ -47,6 +47,19 @@ TEST_F(UIToastTest, ToastsShownTogetherStackAboveEachOtherUntilAllHaveEnded) {
   EXPECT_EQ(ShowToast("five")->InnerDepth(), base + 1) << "every toast ended: the count restarts";
 }
 
+TEST_F(UIToastTest, AToastEndedTwiceCountsOnceSoLaterToastsStartFromTheBase) {
+  UIToast* first = ShowToast("one");
+  UIToast* second = ShowToast("two");
+  const int base = UIToast::BaseDepth();
+  first->EndCallback();
+  first->EndCallback();
+  EXPECT_EQ(UIToast::ShownCount(), 2) << "the second toast is still up";
+  harness.RunFor(2.0, 0.1f);
+  EXPECT_FALSE(IsShown(second));
+  EXPECT_EQ(UIToast::ShownCount(), 0);
+  EXPECT_EQ(ShowToast("three")->InnerDepth(), base + 1);
+}
+
 TEST_F(UIToastTest, TheTextShowsAtOnceOrAfterTheDelay) {
   UIToast* now = ShowToast("now");
   EXPECT_EQ(now->Text(), "now");
