@@ -64,10 +64,11 @@ void UILabel::Relayout() {
   engine::Font& font = engine::Font::Default();
   const float spacing = static_cast<float>(m_SpacingY);
   const float width = m_Overflow == Overflow::ResizeFreely ? 0 : static_cast<float>(Width());
-  m_Layout = TextLayout::Build(m_Runs, font, m_FontSize, width, spacing);
+  const int fontSize = engine::Font::ClampPixelSize(m_FontSize);
+  m_Layout = TextLayout::Build(m_Runs, font, fontSize, width, spacing);
   switch (m_Overflow) {
     case Overflow::ShrinkContent:
-      for (int size = m_FontSize - 1; size >= 1 && m_Layout.Height() > Height(); --size) {
+      for (int size = fontSize - 1; size >= 1 && m_Layout.Height() > Height(); --size) {
         m_Layout = TextLayout::Build(m_Runs, font, size, width, spacing);
       }
       break;

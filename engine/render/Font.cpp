@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -38,8 +39,12 @@ Font::~Font() {
   for (auto& [key, face] : m_Faces) TTF_CloseFont(face);
 }
 
+int Font::ClampPixelSize(int pixelSize) {
+  return std::clamp(pixelSize, 1, kMaxPixelSize);
+}
+
 TTF_Font* Font::Face(int pixelSize, TextStyle style) {
-  pixelSize = pixelSize > 0 ? pixelSize : 1;
+  pixelSize = ClampPixelSize(pixelSize);
   const auto key = std::make_pair(pixelSize, style.Bits());
   if (auto it = m_Faces.find(key); it != m_Faces.end()) return it->second;
   TTF_Font* face = TTF_OpenFont(m_Path.c_str(), pixelSize);

@@ -31,6 +31,10 @@ class Font {
   // naming the path when the file is missing, so start-up fails loudly.
   static Font& Default();
   static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
+  // Sizes are clamped to 1..this: far above any text of the design canvas, and larger faces
+  // cost the font library seconds or fail to open.
+  static constexpr int kMaxPixelSize = 512;
+  static int ClampPixelSize(int pixelSize);
 
   explicit Font(std::string filePath);
   ~Font();

@@ -138,7 +138,10 @@ void TreeBuilder::AddChildren(const Json& json, GameObject& object, TemplateCont
     return;
   }
   for (const Json& child : *children) {
-    std::string name = child.is_object() ? child.value("name", std::string()) : std::string();
+    // A name of the wrong type is reported when the child is built; the path goes without.
+    const auto named = child.is_object() ? child.find("name") : child.end();
+    const std::string name =
+        named != child.end() && named->is_string() ? named->get<std::string>() : std::string();
     Build(child, &object, context, objectPath.empty() ? name : objectPath + "/" + name);
   }
 }

@@ -205,6 +205,17 @@ TEST_F(TemplatesTest, ErrorsNameTheTemplateAndTheField) {
   EXPECT_EQ(logged.size(), 8u);  // the resources also report the absent template
 }
 
+TEST_F(TemplatesTest, AChildNameThatIsNotATextIsReportedAndTheChildStillBuilt) {
+  for (const char* name : {"7", "null", "[\"a\"]", "{\"x\": 1}", "true"}) {
+    const Json json = Json::parse(std::string(R"({"name": "Parent", "children": [{"name": )") +
+                                  name + R"(}, {"name": "Next"}]})");
+    engine::GameObject* made = engine::Templates::InstantiateJson(json, root, "Prefabs/Named");
+    ASSERT_TRUE(made) << name;
+    EXPECT_EQ(made->ChildCount(), 2u) << name;
+    EXPECT_TRUE(made->Find("Next")) << name;
+  }
+}
+
 TEST_F(TemplatesTest, AReferenceToAnObjectWithoutTheComponentIsReported) {
   Json json = Json::parse(R"({"components": [{"type": "Panel", "fields": {"m_Title": "Bare"}}],
                              "children": [{"name": "Bare"}]})");

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/Font.h"
@@ -90,6 +92,16 @@ TEST_F(LabelTest, TagsTakeNoSpaceAndColourTheirRun) {
   ASSERT_GE(list.Commands().size(), 2u);
   const engine::Vertex first = list.Vertices()[list.Commands()[0].firstVertex];
   EXPECT_EQ(first.color, kRed);
+}
+
+TEST_F(LabelTest, AnyFontSizeLaysOutWithinTheFontsRange) {
+  for (int size : {65536, 20000, std::numeric_limits<int>::max(), 0, -7}) {
+    ui::UILabel* label = MakeLabel(*this, "큰 글자", 0, ui::UILabel::Overflow::ResizeFreely);
+    label->SetFontSize(size);
+    EXPECT_GE(label->PrintedFontSize(), 1) << size;
+    EXPECT_LE(label->PrintedFontSize(), engine::Font::kMaxPixelSize) << size;
+    EXPECT_GT(label->Width(), 0) << size;
+  }
 }
 
 TEST_F(LabelTest, OverflowModesFitTheBox) {
