@@ -16,7 +16,9 @@ struct MarkupCase {
 };
 
 // Names a case by its source text, so test names stay readable and stable.
-void PrintTo(const MarkupCase& markupCase, std::ostream* out) { *out << markupCase.text; }
+void PrintTo(const MarkupCase& markupCase, std::ostream* out) {
+  *out << markupCase.text;
+}
 
 const engine::Color kRed{1, 0, 0, 1};
 const engine::Color kGreenHalf{0, 1, 0, 128 / 255.0f};
