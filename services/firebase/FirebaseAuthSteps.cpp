@@ -32,8 +32,8 @@ engine::Task FirebaseManager::RunAuth(AuthStart start, platform::TaskResult& res
   result = holder->Take();
 }
 
-engine::Task FirebaseManager::ReloadUser(bool& reloaded) {
-  reloaded = false;
+engine::Task FirebaseManager::ReloadUser(kRELOAD& outcome) {
+  outcome = kRELOAD::NoSession;
   if (GetUUID().empty()) co_return;
   platform::TaskResult result;
   const AuthStart reload = [](platform::CloudClient& auth, platform::TaskContinuation done) {
@@ -41,7 +41,12 @@ engine::Task FirebaseManager::ReloadUser(bool& reloaded) {
   };
   engine::Task step = RunAuth(reload, result);
   co_await step;
-  reloaded = GetErrorMessage(result).empty();
+  if (GetErrorMessage(result).empty()) {
+    outcome = kRELOAD::Reloaded;
+  } else if (!GetUUID().empty()) {
+    // The client forgets only a session the backend refused; any other failure keeps it.
+    outcome = kRELOAD::Unreachable;
+  }
 }
 
 engine::Task FirebaseManager::AuthenticateLocalPlayer(bool& authenticated) {

@@ -10,8 +10,8 @@
 #include "engine/core/Task.h"
 #include "engine/util/Enum.h"
 #include "framework/core/Singleton.h"
-#include "platform/cloud/CloudClient.h"
 #include "framework/core/WorkerResult.h"
+#include "platform/cloud/CloudClient.h"
 #include "services/firebase/GoogleSignInConfiguration.h"
 
 namespace Quillmark {
@@ -92,7 +92,10 @@ class FirebaseManager : public SingletonGameObject<FirebaseManager> {
   engine::Task RequestLinkAccount(platform::Credential credential, LinkCallback callback);
 
   // Sub-tasks that hand their outcome to the awaiting task.
-  engine::Task ReloadUser(bool& reloaded);
+  // How the account still signed in came back: none was or the backend refused its session
+  // (a new sign-in may replace it), reloaded, or not reached (the account must be kept).
+  enum class kRELOAD { NoSession, Reloaded, Unreachable };
+  engine::Task ReloadUser(kRELOAD& outcome);
   engine::Task AuthenticateLocalPlayer(bool& authenticated);
   engine::Task RequestLoginGoogle(std::optional<platform::Credential>& credential);
   engine::Task RequestFacebookToken(std::string& token);

@@ -1,4 +1,5 @@
-// Sign-in: every method first tries to reload the account still signed in.
+// Sign-in: every method first tries to reload the account still signed in, and signs in
+// anew only when there is none or the backend refused it.
 // Sub-tasks and awaiters are named locals: GCC 12 destroys temporaries of a co_await
 // expression twice.
 #include "services/firebase/FirebaseManager.h"
@@ -26,11 +27,16 @@ void FirebaseManager::SignInWithApple(AuthCallback callback) {
 }
 
 engine::Task FirebaseManager::ReloadOrSignIn(AuthCallback callback, SignInSteps signIn) {
-  bool reloaded = false;
-  engine::Task reloadUser = ReloadUser(reloaded);
+  kRELOAD reload = kRELOAD::NoSession;
+  engine::Task reloadUser = ReloadUser(reload);
   co_await reloadUser;
-  if (reloaded) {
+  if (reload == kRELOAD::Reloaded) {
     AnswerAuth(callback, kAUTH_STATE::Success);
+    co_return;
+  }
+  if (reload == kRELOAD::Unreachable) {
+    // A new account now would overwrite the saved session and lose the player's progress.
+    AnswerAuth(callback, kAUTH_STATE::Failure);
     co_return;
   }
   engine::Task steps = (this->*signIn)(std::move(callback));

@@ -101,6 +101,17 @@ TEST_F(FirebaseSignInTest, AReturningPlayerIsSignedInWithoutBusySignalOrProvider
   EXPECT_TRUE(platform::LocalPlayer::Shared().Calls().empty());
 }
 
+TEST_F(FirebaseSignInTest, AReturningPlayerWhoseBackendIsUnreachableFailsAndKeepsTheAccount) {
+  ASSERT_EQ(SignIn(&FirebaseManager::SignInGuest), kAUTH_STATE::Success);
+  const std::string user = firebase->GetUUID();
+  backend.Stop();
+  for (auto start : {&FirebaseManager::SignInGuest, &FirebaseManager::SignInWithGoogle}) {
+    EXPECT_EQ(SignIn(start), kAUTH_STATE::Failure);
+    EXPECT_EQ(firebase->GetUUID(), user) << "the saved session is not replaced";
+  }
+  EXPECT_EQ(platform::SignInClients::Google().RequestCount(), 0);
+}
+
 TEST_F(FirebaseSignInTest, ProviderOutcomesBecomeSignInStates) {
   struct Case {
     const char* name;
