@@ -197,7 +197,7 @@ void GameManager::OnFocusChanged(bool hasFocus) {
   } else if (m_PauseTime) {
     // Frames may run while unfocused (desktop): count the time away once.
     const double away = now - *m_PauseTime - m_FrameTimeSincePause;
-    m_Tick += static_cast<float>(std::max(0.0, away));
+    m_Tick += std::max(0.0, away);
     m_PauseTime.reset();
   }
   OnApplicationFocusEvent.Raise(hasFocus);

@@ -158,7 +158,7 @@ class GameManager : public SingletonGameObject<GameManager> {
   // The registered layers in enumeration order.
   std::vector<LayerRegistry::Entry> RegisteredLayers() const { return m_Dic.Entries(); }
 
-  float GetTick() const { return m_Tick; }
+  double GetTick() const { return m_Tick; }
   void ClearTick() { m_Tick = 0; }
   float GetPlayTime() const { return m_PlayTime; }
   void ClearPlayTime() { m_PlayTime = 0; }
@@ -204,7 +204,7 @@ class GameManager : public SingletonGameObject<GameManager> {
   engine::Ref<SLayer> m_TopLayer;
   LayerRegistry m_Dic;
   engine::Ref<engine::Transform> m_TransUIRoot;
-  float m_Tick = 0;
+  double m_Tick = 0;  // seconds; a float would drift by seconds within an hour
   float m_PlayTime = 0;
   // Real time at the last focus loss, and the frame time counted since then.
   std::optional<double> m_PauseTime;

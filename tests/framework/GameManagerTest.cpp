@@ -257,6 +257,13 @@ TEST_F(GameManagerTest, ClocksCountFramesAndTheTickClockAlsoTheTimeAway) {
   EXPECT_EQ(gm->GetPlayTime(), 0.0f);
 }
 
+TEST_F(GameManagerTest, TheTickClockStaysExactOverHoursOfFrames) {
+  constexpr float kFrame = 1.0f / 60;
+  constexpr int kFrames = 60 * 60 * 60;  // an hour
+  for (int i = 0; i < kFrames; ++i) gm->OnFrame(kFrame);
+  EXPECT_NEAR(gm->GetTick(), kFrames * static_cast<double>(kFrame), 1e-3);
+}
+
 TEST_F(GameManagerTest, TimeAwayIsCountedOnceWhenFramesRunUnfocused) {
   h.SetFocus(false);
   h.Step(8, 0.25f);  // a desktop window keeps drawing: 2 s of frames, 2 s of real time
