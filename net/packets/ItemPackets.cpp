@@ -93,7 +93,8 @@ PacketBuilder::PurchaseAndUse PacketBuilder::PurchaseAndUsePacket(const ShopData
     } else if (type == kITEM_TYPE::Necessity) {
       const ItemTableData& necessity = *Tables().GetItemData(code);
       Json obtained = Json::object();
-      obtained[std::to_string(code)] = GetPerformObtainItemJson(code, reward.QTY);
+      const Json counted = perform.is_object() ? perform.value("OBTAIN_ITEM", Json()) : Json();
+      obtained[std::to_string(code)] = GetPerformObtainItemJson(code, reward.QTY, counted);
       GetPerformNodeJson(kIF::ObtainItem, perform, obtained);
       const bool isStatRaised = AddLifeStatGains(packet, necessity);
       if (isStatRaised) {

@@ -5,6 +5,7 @@
 #include "data/tables/GameCodes.h"
 #include "data/tables/TableManager.h"
 #include "engine/util/Enum.h"
+#include "engine/util/Saturating.h"
 
 namespace {
 
@@ -23,6 +24,16 @@ Json& Member(Json& object, std::string_view name) {
   Json& member = object[name];
   if (!member.is_object()) member = Json::object();
   return member;
+}
+
+// The count an item's entry already holds in this packet, else the live count: a code
+// repeated in one list counts on from its earlier entry.
+int32_t CountedBefore(const Json& counted, int32_t itemCode, int32_t live) {
+  if (!counted.is_object()) return live;
+  auto entry = counted.find(Key(itemCode));
+  if (entry == counted.end() || !entry->is_object()) return live;
+  auto qty = entry->find("QTY");
+  return qty != entry->end() && qty->is_number_integer() ? qty->get<int32_t>() : live;
 }
 
 }  // namespace
@@ -50,16 +61,20 @@ Json PacketBuilder::GetStoryJson(int32_t index) const {
   return {{"INDEX", index}, {"DT", m_Now}};
 }
 
-Json PacketBuilder::GetPerformObtainItemJson(int32_t itemCode, int32_t amount) const {
-  return GetItemJson(itemCode, m_Data.GetUserPerformObtainItemCount(itemCode) + amount);
+Json PacketBuilder::GetPerformObtainItemJson(int32_t itemCode, int32_t amount,
+                                             const Json& counted) const {
+  const int32_t before =
+      CountedBefore(counted, itemCode, m_Data.GetUserPerformObtainItemCount(itemCode));
+  return GetItemJson(itemCode, engine::SaturatingAdd(before, amount));
 }
 
 void PacketBuilder::GetPerformUseItemJson(bool isDaily, int32_t itemCode, int32_t amount,
                                           Json& object) const {
   if (!object.is_object()) object = Json::object();
   const int32_t used = amount == 0 ? 1 : amount;
-  object[Key(itemCode)] =
-      GetItemJson(itemCode, m_Data.GetUserPerformUseItemCount(itemCode, isDaily) + used);
+  const int32_t before =
+      CountedBefore(object, itemCode, m_Data.GetUserPerformUseItemCount(itemCode, isDaily));
+  object[Key(itemCode)] = GetItemJson(itemCode, engine::SaturatingAdd(before, used));
 }
 
 void PacketBuilder::GetPerformNodeJson(kIF type, Json& section, const Json& obtainMap,
@@ -162,7 +177,7 @@ void PacketBuilder::CarrySection(Json& packet, std::string_view name, Json secti
 int32_t PacketBuilder::AddObtainedItem(Json& packet, Json& obtainMap, int32_t itemCode,
                                        int32_t amount) const {
   if (!obtainMap.is_object()) obtainMap = Json::object();
-  obtainMap[Key(itemCode)] = GetPerformObtainItemJson(itemCode, amount);
+  obtainMap[Key(itemCode)] = GetPerformObtainItemJson(itemCode, amount, obtainMap);
   return AddItemChange(packet, itemCode, amount);
 }
 

@@ -38,10 +38,12 @@ class PacketBuilder {
   Json GetStatJson(int32_t statIndex, int32_t value) const;
   // {"INDEX", "DT": now}: a story or a choice.
   Json GetStoryJson(int32_t index) const;
-  // An item entry counting amount more obtained of the item.
-  Json GetPerformObtainItemJson(int32_t itemCode, int32_t amount) const;
+  // An item entry counting amount more obtained of the item than `counted` (the entries
+  // this packet already holds, by item code) or else the live data says.
+  Json GetPerformObtainItemJson(int32_t itemCode, int32_t amount,
+                                const Json& counted = Json()) const;
   // Adds to `object` the member item code -> an item entry counting amount (0 counts as 1)
-  // more used of the item, daily or in total.
+  // more used of the item than its earlier entry or else the live data, daily or in total.
   void GetPerformUseItemJson(bool isDaily, int32_t itemCode, int32_t amount, Json& object) const;
   // Builds or extends the PERFORM section for one condition type, raising the live
   // counters that type counts. `list` holds (item or story index, amount) pairs.

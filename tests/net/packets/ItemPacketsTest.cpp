@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,27 @@ TEST_F(ItemPacketsTest, BagUseAndShopPurchase) {
                        "DAILY_PERFORM": {"USE_ITEM": {"101": {"ITEM_CODE": 101, "QTY": 30, "DT": 1000000, "TYPE": 1}}},
                        "USE_ITEM": {"101": {"ITEM_CODE": 101, "QTY": 30, "DT": 1000000, "TYPE": 1}}}})"},
   });
+}
+
+TEST_F(ItemPacketsTest, ACodeRepeatedInOneRewardListCountsOnFromItsEarlierEntry) {
+  const ShopData twice = Goods(R"({"INDEX": 401, "PAY": {"ITEM_CODE": 101, "QTY": 30},
+                                   "REWARD": [{"ITEM_CODE": 401, "QTY": 2}, {"ITEM_CODE": 401, "QTY": 3}]})");
+  struct Case {
+    const char* action;
+    std::function<Json(PacketBuilder&)> build;
+  };
+  const std::vector<Case> cases = {
+      {"buy", [&](PacketBuilder& b) { return b.PurchasePacket(twice); }},
+      {"buy and use", [&](PacketBuilder& b) { return b.PurchaseAndUsePacket(twice).packet; }},
+  };
+  for (const Case& c : cases) {
+    SignIn(R"({"STATE": {"210": {"INDEX": 210, "QTY": 1, "TYPE": 2}},
+               "ITEM": {"101": {"ITEM_CODE": 101, "QTY": 100}, "401": {"ITEM_CODE": 401, "QTY": 1}},
+               "PERFORM": {"OBTAIN_ITEM": {"401": {"ITEM_CODE": 401, "QTY": 10}}}})");
+    PacketBuilder builder = Builder();
+    const Json packet = c.build(builder);
+    EXPECT_EQ(packet["PERFORM"]["OBTAIN_ITEM"]["401"]["QTY"], 15) << c.action << packet.dump();
+  }
 }
 
 TEST_F(ItemPacketsTest, NecessityThatCannotRaiseAnyLifeStatIsRefusedWithoutCounting) {
