@@ -47,6 +47,10 @@ class NetworkManager : public Quillmark::SingletonGameObject<NetworkManager> {
   // set_user_data with the change packet (a JSON object keyed by section): a good reply is
   // merged, then callback(); a failure waits on the retry popup and sends the packet again.
   void ReqSetUserData(engine::Json packet, std::function<void()> callback);
+  // A change sent with ReqSetUserData waits for its reply to be merged. The change packets
+  // below are built from the live data, so while one waits they refuse (with a warning,
+  // sending nothing and not calling back): built now, they would undo each other.
+  bool IsChangePending() const { return m_PendingChanges > 0; }
   // Merges a change reply; a reply that carries the document's DT restarts the tick clock.
   void UpdateUserData(std::string_view replyText, const std::function<void()>& callback);
 
@@ -147,6 +151,7 @@ class NetworkManager : public Quillmark::SingletonGameObject<NetworkManager> {
   double Now() const;
   // This run's name towards the backend, which orders the run's changes by number.
   const std::string& WriterId();
+  bool IsChangeRefused(std::string_view request) const;
 
   kLOGIN_TYPE m_LoginType = kLOGIN_TYPE::None;
   std::deque<std::shared_ptr<CloudRequest>> m_RequestQueue;
@@ -155,4 +160,5 @@ class NetworkManager : public Quillmark::SingletonGameObject<NetworkManager> {
   double m_RequestTimeLimit = kDEFAULT_REQUEST_TIME_LIMIT;
   std::string m_WriterId;
   int64_t m_ChangeSequence = 0;
+  int m_PendingChanges = 0;
 };

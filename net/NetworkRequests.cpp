@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "data/store/DataManager.h"
+#include "engine/core/Log.h"
 #include "framework/core/BindToOwner.h"
 #include "framework/screens/GameManager.h"
 #include "framework/text/LocalizationSettings.h"
@@ -40,14 +41,24 @@ void NetworkManager::ReqSetUserData(engine::Json packet, std::function<void()> c
                                  {"WRITER", writer},
                                  {"SEQ", std::to_string(sequence)}};
   };
+  ++m_PendingChanges;
   auto request = RequestFunction(
       "set_user_data", std::move(payload),
       Quillmark::BindToOwner(*this, [this, callback = std::move(callback)](const std::string& reply,
                                                                            bool /*isError*/) {
+        // Before the callback, so it may send the next change.
+        --m_PendingChanges;
         UpdateUserData(reply, callback);
       }));
   request->IsRetryOnFailure = true;
   AddRequest(std::move(request));
+}
+
+bool NetworkManager::IsChangeRefused(std::string_view request) const {
+  if (!IsChangePending()) return false;
+  engine::Log::Warning(std::string(request) +
+                       ": refused, an earlier change still waits for its reply");
+  return true;
 }
 
 void NetworkManager::UpdateUserData(std::string_view replyText,

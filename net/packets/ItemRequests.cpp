@@ -22,6 +22,7 @@ bool IsPriceCovered(const ShopData& row) {
 }  // namespace
 
 void NetworkManager::ReqBagUseItem(int32_t itemCode, std::function<void()> callback) {
+  if (IsChangeRefused("ReqBagUseItem")) return;
   std::optional<engine::Json> packet = Packets().BagUseItemPacket(itemCode);
   if (!packet) {
     ShowToastWithEffect(kTOAST_NO_LIFE_STAT_TO_RAISE);
@@ -31,12 +32,14 @@ void NetworkManager::ReqBagUseItem(int32_t itemCode, std::function<void()> callb
 }
 
 void NetworkManager::ReqPurchase(const ShopData& row, std::function<void()> callback) {
+  if (IsChangeRefused("ReqPurchase")) return;
   // Checked before the packet is built: building writes the item log into the live data.
   if (!IsPriceCovered(row)) return;
   ReqSetUserData(Packets().PurchasePacket(row), std::move(callback));
 }
 
 void NetworkManager::ReqPurchaseAndUse(const ShopData& row, std::function<void()> callback) {
+  if (IsChangeRefused("ReqPurchaseAndUse")) return;
   if (!IsPriceCovered(row)) return;
   PacketBuilder::PurchaseAndUse purchase = Packets().PurchaseAndUsePacket(row);
   const bool isUsedAtOnce = purchase.isUsedAtOnce;
@@ -48,18 +51,22 @@ void NetworkManager::ReqPurchaseAndUse(const ShopData& row, std::function<void()
 }
 
 void NetworkManager::ReqPurchaseCostume(const ShopData& row, std::function<void()> callback) {
+  if (IsChangeRefused("ReqPurchaseCostume")) return;
   ReqSetUserData(Packets().PurchaseCostumePacket(row), std::move(callback));
 }
 
 void NetworkManager::ReqCostumeEquip(int32_t itemCode, std::function<void()> callback) {
+  if (IsChangeRefused("ReqCostumeEquip")) return;
   ReqSetUserData(Packets().CostumeEquipPacket(itemCode), std::move(callback));
 }
 
 void NetworkManager::ReqCostumeRelease(std::function<void()> callback) {
+  if (IsChangeRefused("ReqCostumeRelease")) return;
   ReqSetUserData(Packets().CostumeReleasePacket(), std::move(callback));
 }
 
 void NetworkManager::ReqGalleryReward(int32_t galleryCode, const Item& reward,
                                       std::function<void()> callback) {
+  if (IsChangeRefused("ReqGalleryReward")) return;
   ReqSetUserData(Packets().GalleryRewardPacket(galleryCode, reward), std::move(callback));
 }

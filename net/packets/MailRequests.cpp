@@ -22,6 +22,7 @@ std::function<void()> ExpiredMailToast(int32_t textCode, std::vector<kPACKET_NOT
 }  // namespace
 
 void NetworkManager::ReqClearUpMail(std::function<void()> callback) {
+  if (IsChangeRefused("ReqClearUpMail")) return;
   std::optional<engine::Json> packet = Packets().ClearUpMailPacket();
   if (!packet) {
     if (callback) callback();
@@ -31,6 +32,7 @@ void NetworkManager::ReqClearUpMail(std::function<void()> callback) {
 }
 
 void NetworkManager::ReqOpenMail(const Mail& mail, std::function<void()> callback) {
+  if (IsChangeRefused("ReqOpenMail")) return;
   PacketBuilder packets = Packets();
   if (packets.IsExpired(mail)) {
     ReqClearUpMail(ExpiredMailToast(kTOAST_MAIL_EXPIRED, {kPACKET_NOTICE::MailboxUpdateMail}));
@@ -45,6 +47,7 @@ void NetworkManager::ReqOpenMail(const Mail& mail, std::function<void()> callbac
 
 void NetworkManager::ReqOpenMailAll(const std::vector<Mail*>& mails,
                                     std::function<void()> callback) {
+  if (IsChangeRefused("ReqOpenMailAll")) return;
   PacketBuilder::OpenMailAll opened = Packets().OpenMailAllPacket(mails);
   if (opened.packet.empty()) {
     if (callback) callback();
@@ -64,12 +67,14 @@ void NetworkManager::ReqOpenMailAll(const std::vector<Mail*>& mails,
 
 void NetworkManager::ReqDeleteMail(const std::vector<Mail*>& mails,
                                    std::function<void()> callback) {
+  if (IsChangeRefused("ReqDeleteMail")) return;
   ReqSetUserData(Packets().DeleteMailPacket(mails), std::move(callback));
 }
 
 void NetworkManager::ReqObtainMail(const std::vector<Mail*>& mails,
                                    const std::vector<QtyData>& amounts,
                                    std::function<void()> callback) {
+  if (IsChangeRefused("ReqObtainMail")) return;
   std::optional<engine::Json> packet = Packets().ObtainMailPacket(mails, amounts);
   if (!packet) {
     ReqClearUpMail(ExpiredMailToast(

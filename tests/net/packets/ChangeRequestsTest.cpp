@@ -106,6 +106,34 @@ TEST_F(ChangeRequestsTest, NewAccountThenBuyAndUseReachTheBackendAsBuilt) {
   EXPECT_EQ(StoredDocument()["PERFORM"]["NECESSITY_COUNT"], 1);
 }
 
+TEST_F(ChangeRequestsTest, ASecondPurchaseInTheFrameOfTheFirstIsRefusedSoNothingIsUndone) {
+  ASSERT_TRUE(Send([this](auto done) { network->ReqUserInit(done); }));
+  const size_t sent = Calls("set_user_data").size();
+  ShopData row = ShopData::FromJson(test::JsonOf(
+      R"({"INDEX": 401, "PAY": {"ITEM_CODE": 101, "QTY": 30}, "REWARD": [{"ITEM_CODE": 401, "QTY": 1}]})"));
+  std::vector<std::string> calledBack;
+  network->ReqPurchase(row, [&calledBack] { calledBack.push_back("first"); });
+  network->ReqPurchase(row, [&calledBack] { calledBack.push_back("second"); });
+  EXPECT_TRUE(network->IsChangePending());
+  StepUntilIdle();
+  EXPECT_EQ(calledBack, std::vector<std::string>{"first"});
+  EXPECT_EQ(Calls("set_user_data").size(), sent + 1);
+  EXPECT_EQ(data.GetUserItemCount(101), 470);
+  EXPECT_EQ(data.GetUserItemCount(401), 1);
+  EXPECT_EQ(StoredDocument()["ITEM"]["101"]["QTY"], 470);
+  EXPECT_EQ(StoredDocument()["ITEM"]["401"]["QTY"], 1);
+
+  // Once the reply is merged, the next purchase counts from it; one sent from the callback
+  // of the first goes through too.
+  EXPECT_FALSE(network->IsChangePending());
+  ASSERT_TRUE(Send([&](auto done) {
+    network->ReqPurchase(row, [&, done] { network->ReqPurchase(row, done); });
+  }));
+  EXPECT_EQ(data.GetUserItemCount(101), 410);
+  EXPECT_EQ(StoredDocument()["ITEM"]["101"]["QTY"], 410);
+  EXPECT_EQ(StoredDocument()["ITEM"]["401"]["QTY"], 3);
+}
+
 TEST_F(ChangeRequestsTest, RefusalsSendNothing) {
   ASSERT_TRUE(Send([this](auto done) { network->ReqUserInit(done); }));
   const size_t sent = Calls("set_user_data").size();
