@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "data/tables/GameCodes.h"
 #include "engine/core/Log.h"
@@ -15,15 +17,17 @@ namespace {
 
 using engine::Json;
 
-template <typename R>
-using Match = std::function<bool(const R&)>;
+// What an entry applies to: the first record of an id, or none (a new record is added).
+using EntryId = std::optional<int64_t>;
 
-// How a section finds the records an entry applies to. An empty nullMatch skips null
-// entries; a matcher answering none skips the entry (a key that is not a number).
+// How a section finds the records an entry applies to. An entry answering none is skipped
+// (a key that is not a number); an empty nullId skips null entries, else a null entry
+// removes every record of its id.
 template <typename R>
 struct SectionRule {
-  std::function<std::optional<Match<R>>(const std::string& key, const Json& entry)> entryMatch;
-  std::function<std::optional<Match<R>>(const std::string& key)> nullMatch;
+  std::function<int64_t(const R&)> recordId;
+  std::function<std::optional<EntryId>(const std::string& key, const Json& entry)> entryId;
+  std::function<std::optional<int64_t>(const std::string& key)> nullId;
 };
 
 const Json& NullJson() {
@@ -58,24 +62,16 @@ void LogSkipped(std::string_view section, std::string_view key, const Json& entr
                        "]: " + entry.type_name() + " entry skipped");
 }
 
-template <typename R, typename Field>
-std::optional<Match<R>> FieldEquals(std::optional<int64_t> id, Field field) {
-  if (!id) return std::nullopt;
-  return Match<R>([value = *id, field](const R& record) { return record.*field == value; });
-}
-
 // Identity: the key as a number equals the field.
 template <typename R, typename Field>
 SectionRule<R> KeyedBy(Field field, bool nullRemoves) {
   SectionRule<R> rule;
-  rule.entryMatch = [field](const std::string& key, const Json&) {
-    return FieldEquals<R>(KeyAsInteger(key), field);
+  rule.recordId = [field](const R& record) { return static_cast<int64_t>(record.*field); };
+  rule.entryId = [](const std::string& key, const Json&) -> std::optional<EntryId> {
+    if (std::optional<int64_t> id = KeyAsInteger(key)) return EntryId(*id);
+    return std::nullopt;
   };
-  if (nullRemoves) {
-    rule.nullMatch = [field](const std::string& key) {
-      return FieldEquals<R>(KeyAsInteger(key), field);
-    };
-  }
+  if (nullRemoves) rule.nullId = [](const std::string& key) { return KeyAsInteger(key); };
   return rule;
 }
 
@@ -83,10 +79,100 @@ SectionRule<R> KeyedBy(Field field, bool nullRemoves) {
 template <typename R, typename Field>
 SectionRule<R> EntryMemberEquals(Field field) {
   SectionRule<R> rule;
-  rule.entryMatch = [field](const std::string&, const Json& entry) {
-    return FieldEquals<R>(static_cast<int64_t>(R::FromJson(entry).*field), field);
+  rule.recordId = [field](const R& record) { return static_cast<int64_t>(record.*field); };
+  rule.entryId = [field](const std::string&, const Json& entry) -> std::optional<EntryId> {
+    return EntryId(static_cast<int64_t>(R::FromJson(entry).*field));
   };
   return rule;
+}
+
+// The positions of a list's records by id, built once per merged section, so a section of
+// n entries merges into m records in O(n + m) rather than O(n * m). Removals are marked and
+// erased at the end, keeping the positions valid meanwhile.
+template <typename R>
+class RecordIndex {
+ public:
+  RecordIndex(std::vector<R>& list, std::function<int64_t(const R&)> recordId)
+      : m_List(list), m_RecordId(std::move(recordId)), m_Removed(list.size(), false) {
+    for (size_t at = 0; at < list.size(); ++at) m_Positions[m_RecordId(list[at])].push_back(at);
+  }
+
+  // The first record of the id, as a search from the front would find it.
+  std::optional<size_t> First(int64_t id) const {
+    auto found = m_Positions.find(id);
+    if (found == m_Positions.end() || found->second.empty()) return std::nullopt;
+    return found->second.front();
+  }
+
+  void Overlay(size_t at, const Json& entry) {
+    const int64_t before = m_RecordId(m_List[at]);
+    m_List[at].Overlay(entry);
+    const int64_t after = m_RecordId(m_List[at]);
+    if (after == before) return;
+    std::erase(m_Positions[before], at);
+    Insert(after, at);
+  }
+
+  void Add(R record) {
+    m_List.push_back(std::move(record));
+    m_Removed.push_back(false);
+    Insert(m_RecordId(m_List.back()), m_List.size() - 1);
+  }
+
+  void Remove(int64_t id) {
+    auto found = m_Positions.find(id);
+    if (found == m_Positions.end()) return;
+    for (size_t at : found->second) m_Removed[at] = true;
+    m_Positions.erase(found);
+  }
+
+  // Erases the removed records, keeping the order of the rest.
+  void Finish() {
+    size_t kept = 0;
+    for (size_t at = 0; at < m_List.size(); ++at) {
+      if (m_Removed[at]) continue;
+      if (kept != at) m_List[kept] = std::move(m_List[at]);
+      ++kept;
+    }
+    m_List.resize(kept);
+  }
+
+ private:
+  void Insert(int64_t id, size_t at) {
+    std::vector<size_t>& positions = m_Positions[id];
+    positions.insert(std::upper_bound(positions.begin(), positions.end(), at), at);
+  }
+
+  std::vector<R>& m_List;
+  std::function<int64_t(const R&)> m_RecordId;
+  std::vector<bool> m_Removed;
+  std::unordered_map<int64_t, std::vector<size_t>> m_Positions;
+};
+
+template <typename R>
+void MergeEntry(const std::string& key, const Json& entry, RecordIndex<R>& index,
+                const SectionRule<R>& rule, std::string_view section) {
+  if (entry.is_null()) {
+    if (!rule.nullId) return;
+    if (std::optional<int64_t> id = rule.nullId(key)) {
+      index.Remove(*id);
+    } else {
+      LogSkipped(section, key, entry);
+    }
+    return;
+  }
+  std::optional<EntryId> target;
+  if (entry.is_object()) target = rule.entryId(key, entry);
+  if (!target) {
+    LogSkipped(section, key, entry);
+    return;
+  }
+  std::optional<size_t> found = *target ? index.First(**target) : std::nullopt;
+  if (found) {
+    index.Overlay(*found, entry);
+  } else {
+    index.Add(R::FromJson(entry));
+  }
 }
 
 template <typename R>
@@ -96,29 +182,9 @@ void MergeSection(const Json& node, std::vector<R>& list, const SectionRule<R>& 
     if (!node.is_null()) LogSkipped(section, "", node);
     return;
   }
-  for (const auto& [key, entry] : node.items()) {
-    if (entry.is_null()) {
-      if (!rule.nullMatch) continue;
-      if (std::optional<Match<R>> match = rule.nullMatch(key)) {
-        std::erase_if(list, *match);
-      } else {
-        LogSkipped(section, key, entry);
-      }
-      continue;
-    }
-    std::optional<Match<R>> match;
-    if (entry.is_object()) match = rule.entryMatch(key, entry);
-    if (!match) {
-      LogSkipped(section, key, entry);
-      continue;
-    }
-    auto found = std::find_if(list.begin(), list.end(), *match);
-    if (found != list.end()) {
-      found->Overlay(entry);
-    } else {
-      list.push_back(R::FromJson(entry));
-    }
-  }
+  RecordIndex<R> index(list, rule.recordId);
+  for (const auto& [key, entry] : node.items()) MergeEntry(key, entry, index, rule, section);
+  index.Finish();
 }
 
 // Section members merged by the store's own rules, in the order they are merged.
@@ -169,13 +235,12 @@ void ParseToStoryData(const Json& node, std::vector<IndexData>& list) {
 }
 
 void ParseToMailData(const Json& node, std::vector<Mail>& list, MergeNotices& notices) {
-  SectionRule<Mail> rule;
-  rule.entryMatch = [](const std::string& key, const Json&) {
-    return std::optional<Match<Mail>>(
-        [key](const Mail& mail) { return std::to_string(mail.MAIL_ID) == key; });
-  };
-  rule.nullMatch = [](const std::string& key) {
-    return FieldEquals<Mail>(KeyAsInteger(key), &Mail::MAIL_ID);
+  // An entry names a mail by its id's decimal text; any other key adds a new mail.
+  SectionRule<Mail> rule = KeyedBy<Mail>(&Mail::MAIL_ID, true);
+  rule.entryId = [](const std::string& key, const Json&) -> std::optional<EntryId> {
+    std::optional<int64_t> id = KeyAsInteger(key);
+    if (id && std::to_string(*id) != key) id.reset();
+    return EntryId(id);
   };
   MergeSection(node, list, rule, "MAIL");
   if (!node.is_object()) return;

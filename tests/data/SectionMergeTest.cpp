@@ -165,6 +165,23 @@ TEST_F(SectionMergeTest, MailMatchesByIdTextAndNullRemovesIt) {
   EXPECT_EQ(notices, (MergeNotices{kMERGE_NOTICE::BagUpdateUI, kMERGE_NOTICE::TopBarUpdateMail}));
 }
 
+TEST_F(SectionMergeTest, EntriesOfOneSectionSeeTheRecordsEarlierEntriesAddedRemovedOrRenamed) {
+  Apply(R"({"MAIL": {"1700000000002": null, "1700000000009": {"MAIL_ID": 1700000000009},
+                     "01700000000001": {"MAIL_ID": 7, "TYPE": 1}}})");
+  ASSERT_EQ(user.MAIL.size(), 3u) << "a key that is not the id's own text adds a mail";
+  EXPECT_EQ(user.MAIL[0].MAIL_ID, 1700000000001);
+  EXPECT_EQ(user.MAIL[1].MAIL_ID, 1700000000009);
+  EXPECT_EQ(user.MAIL[2].MAIL_ID, 7);
+  // A record whose id an overlay changed is found by its new id, also within one section.
+  Apply(R"({"SCHEDULE_LIST": {"a": {"ORDER": 1, "INDEX": 2000}, "b": {"ORDER": 1, "INDEX": 2001}},
+            "SCHEDULE": {"1001": null, "1004": {"INDEX": 1001}, "01001": {"COUNT": 8}}})");
+  ASSERT_EQ(user.SCHEDULE_LIST.size(), 2u);
+  EXPECT_EQ(user.SCHEDULE_LIST[1].INDEX, 2001);
+  ASSERT_EQ(Indices(user.SCHEDULE), (std::vector<int64_t>{1001}));
+  EXPECT_EQ(user.SCHEDULE[0].GROUP_CODE, 302);
+  EXPECT_EQ(user.SCHEDULE[0].COUNT, 8);
+}
+
 TEST_F(SectionMergeTest, LogAppendsEveryNonNullEntry) {
   Apply(
       R"({"LOG": {"0": {"ITEM_CODE": 501, "TYPE": "UseItem"}, "1": null, "2": {"ITEM_CODE": 502}}})");
