@@ -1,7 +1,7 @@
 // The cloud client's authentication: guest and provider sign-in, linking, reload, sign-out.
 #include <nlohmann/json.hpp>
 
-#include "engine/json/Json.h"
+#include "platform/cloud/BoundedJson.h"
 
 #include "platform/cloud/CloudClient.h"
 
@@ -52,7 +52,7 @@ void CloudClient::SignIn(const std::string& path, std::string body, CallPayload 
        [this, record = std::move(record), done = std::move(done)](const HttpResponse& response) {
          TaskResult result = ResultOf(response);
          if (result.status == TaskStatus::Completed) {
-           const Json answer = engine::ParseJson(result.data).value_or(Json());
+           const Json answer = ParseBoundedJson(result.data);
            Session session{TextMember(answer, "token"), TextMember(answer, "user_id")};
            if (session.token.empty() || session.userId.empty()) {
              result = {TaskStatus::Faulted, {}, "the backend's answer has no session"};

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/json/Json.h"
+#include "platform/cloud/BoundedJson.h"
 
 namespace platform {
 namespace {
@@ -28,7 +28,7 @@ std::string NewInstallationId() {
 }
 
 std::string ErrorMessage(const HttpResponse& response) {
-  const Json body = engine::ParseJson(response.body).value_or(Json());
+  const Json body = ParseBoundedJson(response.body);
   if (body.is_object() && body.contains("error") && body["error"].is_object()) {
     const Json& error = body["error"];
     if (error.contains("message") && error["message"].is_string()) {
@@ -108,7 +108,7 @@ void CloudClient::CallFunction(const std::string& name, std::optional<CallPayloa
        [this, record = std::move(record), done = std::move(done)](const HttpResponse& response) {
          TaskResult result = ResultOf(response);
          if (result.status == TaskStatus::Completed) {
-           const Json reply = engine::ParseJson(result.data).value_or(Json());
+           const Json reply = ParseBoundedJson(result.data);
            if (reply.is_object() && reply.contains("result") && reply["result"].is_string()) {
              result.data = reply["result"].get<std::string>();
            } else {

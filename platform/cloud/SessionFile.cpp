@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/json/Json.h"
+#include "platform/cloud/BoundedJson.h"
 
 namespace platform {
 namespace {
@@ -23,7 +23,7 @@ std::optional<StoredSession> LoadSession(const std::string& path) {
   if (!file) return std::nullopt;
   std::stringstream text;
   text << file.rdbuf();
-  const Json stored = engine::ParseJson(text.str()).value_or(Json());
+  const Json stored = ParseBoundedJson(text.str());
   if (!stored.is_object() || !stored.contains("token") || !stored["token"].is_string() ||
       !stored.contains("user_id") || !stored["user_id"].is_string()) {
     return std::nullopt;
