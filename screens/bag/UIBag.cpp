@@ -18,6 +18,7 @@
 #include "net/packets/PacketToast.h"
 #include "screens/bag/UIBagStatBarSlot.h"
 #include "screens/common/TextFormat.h"
+#include "screens/common/UIBottomBar.h"
 #include "screens/common/UIItemInfo.h"
 #include "screens/common/UIItemSlot.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -238,6 +239,7 @@ void UIBag::RefillStatBars() {
 
 void UIBag::OnEscapeEvent() {
   Quillmark::GameManager::Instance()->Pop(this);
+  Quillmark::GameManager::Instance()->Notify<UIBottomBar>(UIBottomBar::kNOTIFY::ActiveLobby);
 }
 
 void UIBag::DisposeObject() {

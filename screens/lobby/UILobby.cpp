@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/templates/Fields.h"
 #include "framework/core/BindToOwner.h"
+#include "framework/pool/PoolManager.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/screens/GameManager.h"
@@ -15,7 +16,10 @@
 #include "framework/util/UtilManager.h"
 #include "net/NetworkManager.h"
 #include "screens/common/StoryFade.h"
+#include "screens/common/UIAssetDirection.h"
+#include "screens/common/UIBottomBar.h"
 #include "screens/common/UINotice.h"
+#include "screens/common/UITopBar.h"
 #include "screens/lobby/LobbyRoutes.h"
 #include "screens/schedule/ScheduleManager.h"
 #include "screens/schedule/UISchedule.h"
@@ -69,7 +73,11 @@ bool UILobby::InvokeMethod(const std::string& method, const engine::MethodArgume
 void UILobby::Initialization() {
   SLayer::Initialization();
   if (engine::GameObject* cheat = m_RootOfCheat.Get()) cheat->SetActive(false);
+  PoolManager::Instance()->Create<UIAssetDirection>(Constants::kPREFAB_UI_COMMON_ASSET_DIRECTION,
+                                                    1);
   SoundManager::Instance()->CheckPlayBGM(kSOUND::LOBBY);
+  GameManager::Instance()->Push<UITopBar>(Constants::kPREFAB_UI_COMMON_TOP_BAR);
+  GameManager::Instance()->Push<UIBottomBar>(Constants::kPREFAB_UI_COMMON_BOTTOM_BAR);
   UpdateDate();
   UpdateGallery();
   ShowSurvivor();
@@ -105,6 +113,12 @@ void UILobby::PlayLobbyTutorial() {
                                     BindToOwner(*this, [this] { ShowNotice(nullptr); }));
 }
 
+void UILobby::ShowBars() {
+  GameManager* screens = GameManager::Instance();
+  if (!screens->IsActive<UITopBar>()) screens->Show<UITopBar>();
+  if (!screens->IsActive<UIBottomBar>()) screens->Show<UIBottomBar>();
+}
+
 void UILobby::UpdateDate() {
   const UserData& user = DataManager::Instance()->UserData();
   const int32_t day = user.DATE + user.SCHEDULE_ACTIVE.FINISH_COUNT;
@@ -131,6 +145,7 @@ void UILobby::UpdatePerform() {
 void UILobby::UpdateUI() {
   UpdateAd();
   SoundManager::Instance()->CheckPlayBGM(kSOUND::LOBBY);
+  ShowBars();
   UpdateDate();
   UpdateGallery();
   UpdatePerform();

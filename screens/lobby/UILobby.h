@@ -25,7 +25,7 @@ class UILobby : public Quillmark::SLayer, public engine::MethodTarget {
  public:
   QM_CLASS_ENUM_VALUES(kNOTIFY, int32_t, (UpdateUI, 0), (UpdatePerform, 1), (UpdateGallery, 2))
   static constexpr int32_t kTEXT_QUIT = 1800;
-  static constexpr int32_t kTEXT_DAY = 8004;
+  static constexpr int32_t kTEXT_DAY = 8007;
   static constexpr int32_t kTEXT_SCHEDULE = 8005;
   static constexpr int32_t kTEXT_ENDING = 8006;
   static constexpr int32_t kTEXT_AD_READY = 8032;
@@ -64,6 +64,8 @@ class UILobby : public Quillmark::SLayer, public engine::MethodTarget {
 
  private:
   void ShowSurvivor();
+  // The top and bottom bars stand over the lobby whenever it refreshes.
+  void ShowBars();
   void PlayLobbyTutorial();
   void PlayNormalEnding();
   void SetLabel(const engine::Ref<ui::UILabel>& label, const std::string& text);

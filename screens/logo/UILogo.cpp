@@ -10,10 +10,10 @@
 #include "framework/screens/GameManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/text/TextManager.h"
-#include "framework/widgets/UIBaseNetworkProgress.h"
 #include "framework/widgets/UIToast.h"
 #include "net/log/ActiveUserLogManager.h"
 #include "screens/common/LanguagePath.h"
+#include "screens/common/UINetworkProgress.h"
 #include "screens/common/UITouchEffect.h"
 #include "screens/title/UITitle.h"
 #include "ui/UITexture.h"
@@ -61,7 +61,7 @@ void UILogo::EndAnimation() {
 void UILogo::UIClear() {
   // The story manager and the schedule ledger are cleared by their own screens' closing.
   GameManager::Instance()->PopAllExcept(
-      {typeid(UILogo), typeid(UITitle), typeid(UIBaseNetworkProgress)});
+      {typeid(UILogo), typeid(UITitle), typeid(UINetworkProgress)});
 }
 
 void UILogo::ChangeLanguage() {

@@ -10,6 +10,7 @@
 #include "framework/screens/GameManager.h"
 #include "framework/util/SDebug.h"
 #include "net/NetworkManager.h"
+#include "screens/common/UIBottomBar.h"
 #include "screens/lobby/UILobby.h"
 #include "screens/schedule/ScheduleStories.h"
 #include "screens/schedule/UIScheduleActiveRetry.h"
@@ -178,6 +179,7 @@ void ScheduleManager::OpenScheduleActive(UIScheduleActive::kNOTIFY start) {
   Quillmark::GameManager::Instance()->Push<UIScheduleActive>(
       [start](UIScheduleActive* screen) {
         if (!screen) return;
+        Quillmark::GameManager::Instance()->Hide<UIBottomBar>();
         Quillmark::GameManager::Instance()->Hide<UILobby>();
         screen->UpdateUI();
         screen->Notify(start);

@@ -7,6 +7,7 @@
 #include "data/tables/TableManager.h"
 #include "framework/screens/GameManager.h"
 #include "framework/util/SDebug.h"
+#include "screens/common/UIBottomBar.h"
 #include "screens/lobby/UILobby.h"
 #include "story/manager/StoryManager.h"
 #include "story/records/StoryScriptFile.h"
@@ -54,6 +55,7 @@ std::vector<VNSelectData> ScheduleStories::GetGroupCodeSelectDataList(int32_t gr
 
 void ScheduleStories::ReturnToLobby() {
   if (Lobby()) return Lobby()();
+  Quillmark::GameManager::Instance()->Show<UIBottomBar>();
   Quillmark::GameManager::Instance()->Show<UILobby>();
 }
 

@@ -12,6 +12,7 @@
 #include "framework/sound/kSOUND.h"
 #include "framework/text/TextManager.h"
 #include "net/NetworkManager.h"
+#include "screens/common/UIBottomBar.h"
 #include "screens/lobby/UILobby.h"
 #include "screens/schedule/ScheduleManager.h"
 #include "screens/schedule/UIScheduleActiveSlot.h"
@@ -92,6 +93,7 @@ void UISchedule::Initialization() {
   if (m_LabelOfDate) {
     m_LabelOfDate->SetText(std::to_string(DataManager::Instance()->UserData().DATE));
   }
+  Quillmark::GameManager::Instance()->Hide<UIBottomBar>();
   UpdateDesc(false);
   TutorialManager::Instance()->Play(TutorialData::kTYPE::Schedule, {});
 }

@@ -16,6 +16,7 @@
 #include "framework/util/UtilManager.h"
 #include "net/NetworkManager.h"
 #include "net/packets/PacketToast.h"
+#include "screens/common/UIBottomBar.h"
 #include "screens/common/UIItemInfo.h"
 #include "screens/schedule/RewardedAdvert.h"
 #include "screens/shop/UIShopSlot.h"
@@ -288,6 +289,7 @@ void UIShop::OnTouchAd() {
 
 void UIShop::OnEscapeEvent() {
   Quillmark::GameManager::Instance()->Pop(this);
+  Quillmark::GameManager::Instance()->Notify<UIBottomBar>(UIBottomBar::kNOTIFY::ActiveLobby);
 }
 
 void UIShop::DisposeObject() {

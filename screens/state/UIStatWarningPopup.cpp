@@ -9,8 +9,8 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/kSOUND.h"
 #include "net/packets/PacketToast.h"
-#include "screens/bag/UIBag.h"
 #include "screens/bag/UIBagStatBarSlot.h"
+#include "screens/common/UIBottomBar.h"
 
 void UIStatWarningPopup::VisitFields(engine::FieldVisitor& v) {
   v.Field("m_GridOfStat", m_GridOfStat);
@@ -54,10 +54,14 @@ void UIStatWarningPopup::OnTouchBag() {
   m_EscapeCallback = nullptr;
   Quillmark::GameManager::Instance()->Pop(this);
   if (DataManager::Instance()->GetUserItemTypeList(ItemTableData::kTYPE::Necessity).empty()) {
-    ShowToastWithEffect(kTEXT_NO_NECESSITY);
+    // Nothing to use: the toast's end leads to the shop.
+    ShowPacketToast(kTEXT_NO_NECESSITY, [] {
+      Quillmark::SoundManager::Instance()->PlayEffect(kBUNDLE::Sounds, kSOUND::TOAST, 1.0f);
+      Quillmark::GameManager::Instance()->Notify<UIBottomBar>(UIBottomBar::kNOTIFY::ActiveShop);
+    });
     return;
   }
-  Quillmark::GameManager::Instance()->Push<UIBag>(Constants::kPREFAB_UI_BAG);
+  Quillmark::GameManager::Instance()->Notify<UIBottomBar>(UIBottomBar::kNOTIFY::ActiveBag);
 }
 
 void UIStatWarningPopup::DisposeObject() {

@@ -8,6 +8,7 @@
 #include "framework/screens/GameManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/kSOUND.h"
+#include "screens/common/UIBottomBar.h"
 #include "screens/state/UIStateSlot.h"
 
 void UIState::VisitFields(engine::FieldVisitor& v) {
@@ -26,6 +27,9 @@ void UIState::Initialization() {
   IsEscapeEvent = true;
   Quillmark::PoolManager::Instance()->Create<UIStateSlot>(Constants::kPREFAB_UI_STATE_SLOT, 13);
   UpdateUI();
+  if (!Quillmark::GameManager::Instance()->IsActive<UIBottomBar>()) {
+    Quillmark::GameManager::Instance()->Show<UIBottomBar>();
+  }
 }
 
 void UIState::UpdateUI() {
@@ -47,6 +51,7 @@ void UIState::AddStatUI(StateTableData::kTYPE type, ui::UIGrid* grid) {
 void UIState::OnEscapeEvent() {
   Quillmark::SoundManager::Instance()->PlayEffect(kBUNDLE::Sounds, kSOUND::BUTTON_CANCEL, 1.0f);
   Quillmark::GameManager::Instance()->Pop(this);
+  Quillmark::GameManager::Instance()->Notify<UIBottomBar>(UIBottomBar::kNOTIFY::ActiveLobby);
 }
 
 void UIState::DisposeObject() {

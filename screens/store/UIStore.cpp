@@ -9,6 +9,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/kSOUND.h"
 #include "framework/text/TextManager.h"
+#include "screens/common/UITopBar.h"
 #include "screens/schedule/UIScheduleActive.h"
 #include "screens/store/UIStoreSlot.h"
 
@@ -36,6 +37,7 @@ void UIStore::Initialization() {
   Quillmark::GameManager::Instance()->Notify<UIScheduleActive>(
       UIScheduleActive::kNOTIFY::PauseAnimation);
   Quillmark::PoolManager::Instance()->Create<UIStoreSlot>(Constants::kPREFAB_UI_STORE_SLOT, 1);
+  Quillmark::GameManager::Instance()->Notify<UITopBar>(UITopBar::kNOTIFY::HideUI);
 }
 
 void UIStore::UpdateUI(kSHOP_TYPE type) {
@@ -64,6 +66,7 @@ void UIStore::OnEscapeEvent() {
   Quillmark::GameManager::Instance()->Notify<UIScheduleActive>(
       UIScheduleActive::kNOTIFY::ResumeAnimation);
   Quillmark::SoundManager::Instance()->PlayEffect(kBUNDLE::Sounds, kSOUND::BUTTON_CANCEL, 1.0f);
+  Quillmark::GameManager::Instance()->Notify<UITopBar>(UITopBar::kNOTIFY::ShowUI);
   Quillmark::GameManager::Instance()->Pop(this);
 }
 

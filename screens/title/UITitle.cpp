@@ -11,10 +11,10 @@
 #include "framework/resources/ResourceManager.h"
 #include "framework/screens/GameManager.h"
 #include "framework/text/TextManager.h"
-#include "framework/widgets/UIBaseNetworkProgress.h"
 #include "net/NetworkManager.h"
 #include "net/log/ActiveUserLogManager.h"
 #include "screens/common/LanguagePath.h"
+#include "screens/common/UINetworkProgress.h"
 #include "screens/common/UIPermission.h"
 #include "screens/loading/UILoading.h"
 #include "screens/lobby/UILobby.h"
@@ -103,7 +103,7 @@ void UITitle::BundleCheckComplete() {
 
 void UITitle::CheckValidLogin() {
   GameManager* screens = GameManager::Instance();
-  screens->Push<UIBaseNetworkProgress>(Constants::kPREFAB_UI_COMMON_NETWORK_PROGRESS);
+  screens->Push<UINetworkProgress>(Constants::kPREFAB_UI_COMMON_NETWORK_PROGRESS);
   if (DataManager::Instance()->ConfigData().IS_CHECK_PERMISSION) {
     AutoSignIn();
     return;

@@ -119,8 +119,11 @@ TEST_F(ScreenTapsTest, TapOnRefusesWhatTheTapWouldNotReach) {
 
 TEST_F(ScreenTapsTest, TheBusyOverlayIsNamedAsWhatHoldsTheTap) {
   engine::GameObject* button = AddButton("Ok", {0, 0}, 1, slot, "OnClickOk");
-  engine::GameObject* overlay = engine::Templates::InstantiateJson(
-      *engine::Resources::Shared().LoadTemplate("Prefabs/UI/Common/UINetworkProgress"), nullptr);
+  // The shipped overlay with the framework's class in place of the game's.
+  engine::Json busy =
+      *engine::Resources::Shared().LoadTemplate("Prefabs/UI/Common/UINetworkProgress");
+  busy["components"][1]["type"] = "UIBaseNetworkProgress";
+  engine::GameObject* overlay = engine::Templates::InstantiateJson(busy, nullptr);
   overlay->GetComponent<UIBaseNetworkProgress>()->UpdateState(
       UIBaseNetworkProgress::kSOURCE::Backend, true);
   const TapCheck check = CheckTap(*button);

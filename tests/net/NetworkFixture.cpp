@@ -32,6 +32,12 @@ using namespace Quillmark;
 
 constexpr const char* kTITLE_PATH = "Tests/Net/Title";
 
+// The shipped overlay template names the game's overlay, which stands above this floor: the
+// framework's overlay, which follows no busy event but the request queue's, takes its place.
+class UINetworkProgress : public UIBaseNetworkProgress {
+  QM_COMPONENT(UINetworkProgress)
+};
+
 // The title's template, held in memory beside the real resource folder.
 class TitleTemplate : public engine::AssetSource {
  public:
@@ -75,6 +81,7 @@ NetworkTest::NetworkTest()
   engine::RegisterMediaComponents();
   RegisterFrameworkWidgets();
   engine::ComponentRegistry::Instance().Add<RecordingTitle>();
+  engine::ComponentRegistry::Instance().Add<UINetworkProgress>();
 
   server::ServerSettings settings;
   settings.testMode = true;

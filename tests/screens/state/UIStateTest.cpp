@@ -2,6 +2,7 @@
 
 #include "app/Constants.h"
 #include "screens/bag/UIBag.h"
+#include "screens/common/UIBottomBar.h"
 #include "screens/state/UIStatWarningPopup.h"
 #include "screens/state/UIState.h"
 #include "tests/screens/schedule/DayPlayFixture.h"
@@ -34,6 +35,8 @@ TEST_F(DayPlayFixture, TheWarningGoesOnToTheScheduleOrTowardsTheBagWithoutIt) {
     bool isContinue;
     bool opensBag;
   };
+  // The bag opens through the bottom bar's bag button.
+  GameManager::Instance()->Push<UIBottomBar>(Constants::kPREFAB_UI_COMMON_BOTTOM_BAR);
   for (const Case& c :
        {Case{false, true, false}, Case{false, false, false}, Case{true, false, true}}) {
     SignIn(1001, 20, 0);
