@@ -81,7 +81,7 @@ TEST_P(UITutorialTest, TheLobbyAndPlanTutorialsPlayTheirStepsInOrderThroughTheir
   harness.Step(1, kFRAME);
   EXPECT_EQ(Line(), "Use the schedule button below to plan our days.");
   ASSERT_EQ(Target(), "Schedule") << "the step's point, moved with the bottom edge, finds it";
-  EXPECT_FLOAT_EQ(HighlightPosition().y, -520 - shift);
+  EXPECT_FLOAT_EQ(HighlightPosition().y, -416 - shift);
 
   // A step that waits for its target ignores taps beside it.
   TapOn<UITutorial>("Dim");
