@@ -68,7 +68,6 @@ engine::Task NetworkManager::RunRequest(std::shared_ptr<CloudRequest> request) {
       request->FunctionName, std::move(payload),
       [holder](const platform::TaskResult& result) { holder->Post(result); });
   const double deadline = Now() + m_RequestTimeLimit;
-  // A named awaiter: GCC 12 destroys the captures of a temporary one in a co_await twice.
   engine::WaitUntil ready(
       [this, holder, deadline] { return holder->Ready() || Now() >= deadline; });
   co_await ready;

@@ -5,7 +5,6 @@ namespace {
 
 // Holds the packet for as long as its task runs, even when the queue drops it.
 engine::Task RunPacket(std::shared_ptr<BasedPacket> packet, std::function<void()> onComplete) {
-  // A named task: GCC 12 may destroy the temporaries of a co_await operand twice.
   engine::Task execute = packet->Execute(std::move(onComplete));
   co_await execute;
 }

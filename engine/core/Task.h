@@ -9,12 +9,19 @@
 namespace engine {
 
 using TaskId = uint64_t;
+struct NextFrame;
+struct WaitSeconds;
 
 // A frame-driven coroutine. Write a task as a function returning Task and use
 //   co_await NextFrame();            resume on the next frame
 //   co_await WaitSeconds(s);         resume once s seconds of frame time have passed
-//   co_await WaitUntil(predicate);   resume on the first frame the predicate holds
-//   co_await OtherTask();            run a sub-task to its end (its first step runs now)
+//   WaitUntil ready(predicate);      resume on the first frame the predicate holds
+//   co_await ready;
+//   Task sub = OtherTask();          run a sub-task to its end (its first step runs now)
+//   co_await sub;
+// Anything that holds state is awaited through a named local: GCC 12 may destroy a
+// temporary in a co_await operand twice, so awaiting a temporary Task, WaitUntil or other
+// awaiter does not compile. NextFrame and WaitSeconds hold nothing to destroy.
 // A task is started by a component (Component::StartTask) and resumed only by the
 // scene's task phase. Destroying a Task destroys the sub-task it is waiting on.
 class Task {
@@ -55,6 +62,18 @@ class Task {
     }
     void return_void() {}
     void unhandled_exception();
+
+    template <typename Awaiter>
+    struct Named;
+    template <typename Awaiter>
+    Named<Awaiter> await_transform(Awaiter& named) noexcept {
+      return {named};
+    }
+    NextFrame await_transform(NextFrame wait) noexcept;
+    WaitSeconds await_transform(WaitSeconds wait) noexcept;
+    // A temporary: await it through a named local (see above).
+    template <typename Awaiter>
+    void await_transform(Awaiter&& temporary) = delete;
   };
 
   Task() = default;
@@ -102,6 +121,22 @@ struct WaitUntil {
   void await_suspend(Task::Handle h);
   void await_resume() const noexcept {}
 };
+
+// Awaits a named local in place (a reference only, so nothing is copied or destroyed).
+template <typename Awaiter>
+struct Task::Promise::Named {
+  Awaiter& awaiter;
+  bool await_ready() { return awaiter.await_ready(); }
+  decltype(auto) await_suspend(Task::Handle h) { return awaiter.await_suspend(h); }
+  decltype(auto) await_resume() { return awaiter.await_resume(); }
+};
+
+inline NextFrame Task::Promise::await_transform(NextFrame wait) noexcept {
+  return wait;
+}
+inline WaitSeconds Task::Promise::await_transform(WaitSeconds wait) noexcept {
+  return wait;
+}
 
 // Runs tasks in the order they were started. Owned by the scene.
 class TaskScheduler {

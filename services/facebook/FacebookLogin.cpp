@@ -25,7 +25,6 @@ engine::Task FacebookManager::RequestAccessToken(std::function<void(std::string)
   if (!isLoggedIn && !client.IsInitialized()) {
     auto started = std::make_shared<WorkerResult<bool>>();
     client.Init([started] { started->Post(true); });
-    // A named awaiter: GCC 12 destroys the captures of a temporary one in a co_await twice.
     engine::WaitUntil ready([started] { return started->Ready(); });
     co_await ready;
   }

@@ -1,7 +1,5 @@
 // The steps sign-in and linking share. Each takes its outcome up on the main thread from a
 // holder that a worker thread of the client fills.
-// Sub-tasks and awaiters are named locals: GCC 12 destroys temporaries of a co_await
-// expression twice.
 #include <memory>
 
 #include "platform/signin/LocalPlayer.h"

@@ -1,6 +1,4 @@
 // Linking the current account to a provider account.
-// Sub-tasks and awaiters are named locals: GCC 12 destroys temporaries of a co_await
-// expression twice.
 #include "services/firebase/FirebaseManager.h"
 #include "services/ios/IOSManager.h"
 

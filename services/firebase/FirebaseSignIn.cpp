@@ -1,7 +1,5 @@
 // Sign-in: every method first tries to reload the account still signed in, and signs in
 // anew only when there is none or the backend refused it.
-// Sub-tasks and awaiters are named locals: GCC 12 destroys temporaries of a co_await
-// expression twice.
 #include "services/firebase/FirebaseManager.h"
 
 namespace Quillmark {

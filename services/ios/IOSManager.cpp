@@ -27,7 +27,6 @@ engine::Task IOSManager::RequestAppleSignIn() {
         },
         platform::NonceHash(rawNonce));
   }
-  // A named awaiter: GCC 12 destroys the captures of a temporary one in a co_await twice.
   engine::WaitUntil ready([issued] { return issued->Ready(); });
   co_await ready;
   Issued credential = issued->Take();

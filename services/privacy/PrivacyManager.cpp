@@ -39,8 +39,6 @@ platform::ConsentRequestParameters PrivacyManager::GetConsentRequest() const {
   return parameters;
 }
 
-// The awaited conditions are named locals: a temporary inside a co_await expression is
-// not safe with every compiler this builds on.
 engine::Task PrivacyManager::RunConsentCheck(std::function<void()> callback) {
   platform::ConsentClient& client = platform::ConsentClient::Shared();
   const auto update = std::make_shared<WorkerResult<std::string>>();

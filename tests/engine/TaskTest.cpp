@@ -32,9 +32,11 @@ class Runner : public engine::Component {
     co_return;
   }
   Task Parent() {
-    co_await Immediate();
+    Task immediate = Immediate();
+    co_await immediate;
     log.push_back("after-imm");
-    co_await Child();
+    Task child = Child();
+    co_await child;
     log.push_back("parent-end");
   }
   Task StopsItself(engine::TaskId* id) {
@@ -142,7 +144,8 @@ TEST_F(TaskTest, WaitUntilPassesAtOnceWhenAlreadyTrueElseOnTheFirstFrameItHolds)
   bool flag = false;
   int passed = 0;
   auto waiter = [&]() -> Task {
-    co_await engine::WaitUntil([&] { return flag; });
+    engine::WaitUntil holds([&] { return flag; });
+    co_await holds;
     ++passed;
   };
   runner->StartTask(waiter());
