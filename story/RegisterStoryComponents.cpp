@@ -1,11 +1,14 @@
 #include "story/RegisterStoryComponents.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "story/background/UIBackground.h"
+#include "story/background/VNParticleObject.h"
 #include "story/backlog/UIStoryLog.h"
 #include "story/backlog/UIStoryLogSlot.h"
 #include "story/choice/UISelect.h"
 #include "story/choice/UISelectSlot.h"
 #include "story/debug/UIDebug.h"
+#include "story/effect/UIScreenEffect.h"
 #include "story/favor/UIFavor.h"
 #include "story/option/UIStoryOption.h"
 #include "story/option/UIStoryShadow.h"
@@ -22,4 +25,7 @@ void RegisterStoryComponents() {
   registry.Add<UIStoryLog>();
   registry.Add<UIStoryLogSlot>();
   registry.Add<UIFavor>();
+  registry.Add<UIBackground>();
+  registry.Add<Quillmark::VNParticleObject>();
+  registry.Add<UIScreenEffect>();
 }

@@ -66,10 +66,11 @@ void NotifyHandlers(engine::GameObject* object, F&& call) {
 void UICamera::VisitFields(engine::FieldVisitor& v) {
   v.Field("screenSize", m_ScreenSize);
   v.Field("dragThreshold", m_DragThreshold);
+  v.Field("orthographicSize", m_OrthographicSize);
 }
 
 ScreenMapping UICamera::Mapping() const {
-  return {transform().Position().XY(), m_ScreenSize};
+  return {transform().Position().XY(), m_ScreenSize, m_OrthographicSize};
 }
 
 Ray UICamera::ScreenPointToRay(engine::Vec2 screenPoint) const {

@@ -31,6 +31,9 @@ class UICamera : public engine::Component {
 
   engine::Vec2 ScreenSize() const { return m_ScreenSize; }
   void SetScreenSize(engine::Vec2 size) { m_ScreenSize = size; }
+  // 1 shows the whole canvas; smaller values zoom in about the camera's position.
+  float OrthographicSize() const { return m_OrthographicSize; }
+  void SetOrthographicSize(float size) { m_OrthographicSize = size > 0 ? size : 1; }
   ScreenMapping Mapping() const;
 
   // Colliders under a screen point (design pixels, origin bottom-left), front-most
@@ -55,6 +58,7 @@ class UICamera : public engine::Component {
 
   engine::Vec2 m_ScreenSize{720, 1280};
   float m_DragThreshold = 10;
+  float m_OrthographicSize = 1;
   engine::Ref<engine::GameObject> m_Pressed;
   engine::Vec2 m_LastTouch;
   float m_DragDistance = 0;

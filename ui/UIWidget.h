@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/media/ColorAnimatable.h"
+#include "engine/media/Material.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Geometry.h"
 #include "ui/Pivot.h"
@@ -19,9 +20,11 @@ class UIPanel;
 struct ScreenMapping {
   engine::Vec2 cameraPosition;
   engine::Vec2 screenSize{720, 1280};
+  // The camera's orthographic size: 1 shows the whole canvas, 0.5 half of it, twice as big.
+  float viewSize = 1;
 
   engine::Vec2 ToScreen(engine::Vec2 world) const {
-    const engine::Vec2 p = world - cameraPosition;
+    const engine::Vec2 p = (world - cameraPosition) * (1 / viewSize);
     return {p.x + screenSize.x / 2, screenSize.y / 2 - p.y};
   }
   // The touch point (origin bottom-left) over a world point; the inverse of ToWorld.
@@ -30,7 +33,8 @@ struct ScreenMapping {
   }
   engine::Vec2 ToWorld(engine::Vec2 screenBottomLeft) const {
     return engine::Vec2{screenBottomLeft.x - screenSize.x / 2,
-                        screenBottomLeft.y - screenSize.y / 2} +
+                        screenBottomLeft.y - screenSize.y / 2} *
+               viewSize +
            cameraPosition;
   }
 };
@@ -57,6 +61,10 @@ class UIWidget : public engine::Component, public engine::ColorAnimatable {
   void SetPivot(Pivot pivot) { m_Pivot = pivot; }
   int Depth() const { return m_Depth; }
   void SetDepth(int depth) { m_Depth = depth; }
+  // The drawing effect of the widget, none for plain drawing; its parameters are kept
+  // even where the renderer cannot show them.
+  const std::shared_ptr<engine::Material>& GetMaterial() const { return m_Material; }
+  void SetMaterial(std::shared_ptr<engine::Material> material) { m_Material = std::move(material); }
   engine::Color GetColor() const { return m_Color; }
   void SetColor(engine::Color color) { m_Color = color; }
   float Alpha() const { return m_Color.a; }
@@ -108,6 +116,7 @@ class UIWidget : public engine::Component, public engine::ColorAnimatable {
   Pivot m_Pivot = Pivot::Center;
   int m_Depth = 0;
   engine::Color m_Color;
+  std::shared_ptr<engine::Material> m_Material;
 };
 
 // Clip rectangle on the screen of every clipping panel from `panel` up; none when

@@ -12,11 +12,15 @@ Transform::Affine Transform::Affine::operator*(const Affine& o) const {
           b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
+// Turns about x and y are seen edge-on in 2D: they shorten (and past a quarter turn
+// mirror) the other axis, as a card turning in front of the camera.
 Transform::Affine Transform::LocalMatrix() const {
-  const float radians = localEulerAngles.z * std::numbers::pi_v<float> / 180.0f;
+  constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
+  const float radians = localEulerAngles.z * kRadians;
   const float cs = std::cos(radians), sn = std::sin(radians);
-  return {cs * localScale.x, sn * localScale.x, -sn * localScale.y,
-          cs * localScale.y, localPosition.x,   localPosition.y};
+  const float sx = localScale.x * std::cos(localEulerAngles.y * kRadians);
+  const float sy = localScale.y * std::cos(localEulerAngles.x * kRadians);
+  return {cs * sx, sn * sx, -sn * sy, cs * sy, localPosition.x, localPosition.y};
 }
 
 Transform::Affine Transform::WorldMatrix() const {

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// Position, scale and rotation (Euler degrees; only z turns the 2D picture) relative
+// Position, scale and rotation (Euler degrees; z turns the 2D picture, x and y fold it) relative
 // to the parent. Every object has exactly one, created with it.
 class Transform final : public Component {
  public:

@@ -131,14 +131,19 @@ bool ReadInteger(const Json& json, I& out) {
   return false;
 }
 
+// Not-a-number and infinite values (decimal text such as "nan", or a number too large for
+// F) read as 0, so no record carries them into arithmetic.
 template <std::floating_point F>
 bool ReadFloating(const Json& json, F& out) {
+  bool read = false;
   if (json.is_number()) {
-    out = json.get<F>();
-    return true;
+    out = static_cast<F>(json.get<double>());
+    read = true;
+  } else if (json.is_string()) {
+    read = ParseDecimal(json.get_ref<const std::string&>(), out);
   }
-  if (json.is_string()) return ParseDecimal(json.get_ref<const std::string&>(), out);
-  return false;
+  if (read && !std::isfinite(out)) out = 0;
+  return read;
 }
 
 // Each ReadValue reads json into value and answers true, or answers false and leaves

@@ -66,8 +66,28 @@ bool Picture::SetPixels(std::vector<uint8_t> rgba) {
   return true;
 }
 
+namespace {
+
+// Width and height from the PNG header, read before decoding so that a picture too large
+// to be sound is refused before any pixel memory is taken.
+bool HeaderWithinLimit(const std::vector<uint8_t>& bytes) {
+  constexpr size_t kHeaderEnd = 24;
+  if (bytes.size() < kHeaderEnd) return true;  // the decoder reports what it cannot read
+  auto read32 = [&bytes](size_t at) {
+    return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
+           (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
+  };
+  return read32(16) <= Picture::kMaxSide && read32(20) <= Picture::kMaxSide;
+}
+
+}  // namespace
+
 std::optional<Picture> Picture::DecodePng(const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) return std::nullopt;
+  if (!HeaderWithinLimit(bytes)) {
+    Log::Error("PNG refused: larger than 4096 pixels on a side");
+    return std::nullopt;
+  }
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = IMG_LoadTyped_RW(in, 1, "PNG");
   if (!loaded) {

@@ -14,6 +14,9 @@ namespace engine {
 // uploaded again at the next draw.
 class Picture {
  public:
+  // Longest side a decoded picture may have.
+  static constexpr uint32_t kMaxSide = 4096;
+
   Picture() = default;
   Picture(int width, int height, Color fill = Color::Clear());
 

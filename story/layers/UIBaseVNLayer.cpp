@@ -20,6 +20,12 @@ void UIBaseVNLayer::StopVNCoroutine() {
   if (m_Coroutine != 0) StopTask(std::exchange(m_Coroutine, 0));
 }
 
+void UIBaseVNLayer::StartDirection(engine::Task task) {
+  m_Coroutine = 0;
+  const engine::TaskId id = StartTask(std::move(task));
+  if (m_IsEnableDirection) m_Coroutine = id;
+}
+
 void UIBaseVNLayer::Initialization() {
   SLayer::Initialization();
   IsEscapeEvent = false;

@@ -31,6 +31,9 @@ class UIBaseVNLayer : public SLayer {
   // Runs the stored callback at most once; a callback stored while it runs is kept.
   void ExecuteEndCallback();
   void StopVNCoroutine();
+  // Starts `task` as the running direction; one that ends within its first step (clearing
+  // the flag) leaves no running task behind.
+  void StartDirection(engine::Task task);
 
   // Story layers never take the back key and are never the top layer.
   void Initialization() override;

@@ -1,0 +1,35 @@
+#include "story/layers/VNResource.h"
+
+#include <map>
+
+#include "engine/media/Material.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/util/SDebug.h"
+#include "story/layers/VNTools.h"
+
+namespace Quillmark {
+
+std::shared_ptr<engine::Texture> LoadStoryTexture(std::string_view bundleName,
+                                                  const std::string& path) {
+  if (!VNTools::UsesBundles()) return engine::Resources::Shared().Load<engine::Texture>(path);
+  ResourceManager* resources = ResourceManager::Instance();
+  return resources ? resources->LoadBundle<engine::Texture>(bundleName, path, ".png") : nullptr;
+}
+
+std::string StoryPath(std::string_view format, std::string_view name) {
+  return SDebug::Format(format, {std::string(name)});
+}
+
+std::string StoryPath(std::string_view format, int32_t number) {
+  return SDebug::Format(format, {std::to_string(number)});
+}
+
+std::shared_ptr<engine::Material> SharedMaterial(const std::string& name) {
+  if (name.empty()) return nullptr;
+  static std::map<std::string, std::shared_ptr<engine::Material>> materials;
+  std::shared_ptr<engine::Material>& material = materials[name];
+  if (!material) material = std::make_shared<engine::Material>(name);
+  return material;
+}
+
+}  // namespace Quillmark
