@@ -6,6 +6,7 @@
 namespace ui {
 
 std::shared_ptr<UIAtlas> UIAtlas::FromJson(const engine::Json& json, engine::Resources& resources,
+                                           const engine::AssetSource& source,
                                            std::string_view entry) {
   const std::string where = "atlas " + std::string(entry);
   if (!json.is_object() || !json.contains("texture") || !json["texture"].is_string() ||
@@ -13,7 +14,7 @@ std::shared_ptr<UIAtlas> UIAtlas::FromJson(const engine::Json& json, engine::Res
     engine::Log::Error(where + ": needs a \"texture\" text and a \"sprites\" object");
     return nullptr;
   }
-  auto page = resources.Load<engine::Texture>(json["texture"].get<std::string>());
+  auto page = resources.LoadFrom<engine::Texture>(source, json["texture"].get<std::string>());
   if (!page) {
     engine::Log::Error(where + ": page picture not found: " + json["texture"].get<std::string>());
     return nullptr;
@@ -36,17 +37,17 @@ std::shared_ptr<UIAtlas> UIAtlas::FromJson(const engine::Json& json, engine::Res
 }
 
 void UIAtlas::RegisterLoader(engine::Resources& resources) {
-  resources.RegisterLoader<UIAtlas>(
+  resources.RegisterSourceLoader<UIAtlas>(
       engine::AssetKind::Text,
-      [&resources](std::span<const uint8_t> bytes,
-                   std::string_view entry) -> std::shared_ptr<UIAtlas> {
+      [&resources](std::span<const uint8_t> bytes, std::string_view entry,
+                   const engine::AssetSource& source) -> std::shared_ptr<UIAtlas> {
         std::optional<engine::Json> json = engine::ParseJson(
             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         if (!json) {
           engine::Log::Error("atlas " + std::string(entry) + ": not JSON");
           return nullptr;
         }
-        return FromJson(*json, resources, entry);
+        return FromJson(*json, resources, source, entry);
       });
 }
 

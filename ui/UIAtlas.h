@@ -10,8 +10,9 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+class AssetSource;
 class Resources;
-}
+}  // namespace engine
 
 namespace ui {
 
@@ -19,7 +20,8 @@ namespace ui {
 //   {"texture": "UI/Atlas/CommonPage",
 //    "sprites": {"button": {"x": 0, "y": 0, "width": 64, "height": 64,
 //                           "border": [left, bottom, right, top]}}}
-// with x, y the sprite's top-left corner in page pixels.
+// with x, y the sprite's top-left corner in page pixels; "texture" names an entry of the
+// same source (resource folder or bundle).
 class UIAtlas {
  public:
   struct Sprite {
@@ -33,8 +35,11 @@ class UIAtlas {
   UIAtlas(std::shared_ptr<engine::Texture> page, std::map<std::string, Sprite> sprites)
       : m_Page(std::move(page)), m_Sprites(std::move(sprites)) {}
 
-  // None (with the reason logged) when the JSON is malformed or the page is missing.
+  // None (with the reason logged) when the JSON is malformed or the page is missing. The
+  // page is looked up in the source the atlas came from: the resource folder, or the
+  // bundle of a bundle's atlas.
   static std::shared_ptr<UIAtlas> FromJson(const engine::Json& json, engine::Resources& resources,
+                                           const engine::AssetSource& source,
                                            std::string_view entry);
   // Registers the atlas loader with a resource set, so Load<UIAtlas>(path) works.
   static void RegisterLoader(engine::Resources& resources);

@@ -101,7 +101,7 @@ std::shared_ptr<void> Resources::LoadErasedFrom(std::type_index type, const Asse
   if (!entry) return nullptr;
   std::optional<std::vector<uint8_t>> bytes = source.Read(*entry);
   if (!bytes) return nullptr;
-  std::shared_ptr<void> asset = loader->second.decode(*bytes, *entry);
+  std::shared_ptr<void> asset = loader->second.decode(*bytes, *entry, source);
   if (!asset) Log::Error("resources: cannot decode " + *entry + " from " + source.Describe());
   return asset;
 }
@@ -117,7 +117,7 @@ std::shared_ptr<void> Resources::LoadCached(std::type_index type, std::string_vi
   if (auto cached = m_Cache.find(key); cached != m_Cache.end()) return cached->second;
   std::optional<std::vector<uint8_t>> bytes = located->source->Read(located->entry);
   if (!bytes) return nullptr;
-  std::shared_ptr<void> asset = loader.decode(*bytes, located->entry);
+  std::shared_ptr<void> asset = loader.decode(*bytes, located->entry, *located->source);
   if (!asset) {
     Log::Error("resources: cannot decode " + located->entry + " from " +
                located->source->Describe());

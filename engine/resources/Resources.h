@@ -27,6 +27,10 @@ class Resources {
   template <typename T>
   using Loader =
       std::function<std::shared_ptr<T>(std::span<const uint8_t> bytes, std::string_view entry)>;
+  // A decoder that also reads other entries of the source its entry came from.
+  template <typename T>
+  using SourceLoader = std::function<std::shared_ptr<T>(
+      std::span<const uint8_t> bytes, std::string_view entry, const AssetSource& source)>;
 
   explicit Resources(std::vector<std::shared_ptr<AssetSource>> sources = {});
 
@@ -53,9 +57,16 @@ class Resources {
   // Registers (or replaces) the decoder of T and the kind of entry it reads.
   template <typename T>
   void RegisterLoader(AssetKind kind, Loader<T> loader) {
+    RegisterSourceLoader<T>(
+        kind, [loader = std::move(loader)](std::span<const uint8_t> bytes, std::string_view entry,
+                                           const AssetSource&) { return loader(bytes, entry); });
+  }
+  template <typename T>
+  void RegisterSourceLoader(AssetKind kind, SourceLoader<T> loader) {
     m_Loaders[typeid(T)] = {
-        kind, [loader = std::move(loader)](std::span<const uint8_t> bytes, std::string_view entry) {
-          return std::shared_ptr<void>(loader(bytes, entry));
+        kind, [loader = std::move(loader)](std::span<const uint8_t> bytes, std::string_view entry,
+                                           const AssetSource& source) {
+          return std::shared_ptr<void>(loader(bytes, entry, source));
         }};
   }
   // The decoded asset (shared with every other caller), or none when missing, when
@@ -79,7 +90,9 @@ class Resources {
  private:
   struct ErasedLoader {
     AssetKind kind;
-    std::function<std::shared_ptr<void>(std::span<const uint8_t>, std::string_view)> decode;
+    std::function<std::shared_ptr<void>(std::span<const uint8_t>, std::string_view,
+                                        const AssetSource&)>
+        decode;
   };
   struct Located {
     const AssetSource* source;

@@ -3,6 +3,8 @@
 #include "engine/bundle/BundleArchive.h"
 #include "engine/bundle/BundleRegistry.h"
 #include "engine/bundle/LoadedBundle.h"
+#include "engine/render/Picture.h"
+#include "engine/render/TextureLoader.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/resources/kBUNDLE.h"
 #include "tests/framework/FrameworkFixture.h"
@@ -70,6 +72,32 @@ TEST_F(ResourceManagerTest, SheetModeAlwaysAnswersEmptyDesignTexts) {
   UseSetting(Bundles::Server, Sheet::Possible);
   EXPECT_EQ(resources->LoadResourceJson("Scripts/STRING_LOCAL"), R"([{"INDEX": 1500}])");
   EXPECT_EQ(resources->LoadResourceJson("Scripts/MISSING"), std::nullopt);
+}
+
+TEST_F(ResourceManagerTest, ABundlesAtlasTakesItsPagePictureFromThatBundle) {
+  UseSetting(Bundles::Server, Sheet::Possible);
+  engine::RegisterTextureLoader(engine::Resources::Shared());
+  ui::UIAtlas::RegisterLoader(engine::Resources::Shared());
+  const std::string page = std::string(kPrefix) + "Atlas/IconsPage";
+  const std::string atlas = R"({"texture": ")" + page +
+                            R"(", "sprites": {"star": {"x": 0, "y": 0, "width": 4, "height": 2}}})";
+  const std::vector<uint8_t> png = engine::Picture(4, 2).EncodePng();
+  std::map<std::string, std::vector<uint8_t>> entries;
+  entries[std::string(kPrefix) + "Atlas/Icons.json"] = {atlas.begin(), atlas.end()};
+  entries[page + ".png"] = png;
+  engine::BundleRegistry::Shared().Add(
+      engine::LoadedBundle::FromBytes("atlas", engine::BundleArchive::Build(entries)));
+  // A page of the same name in the resource folder is not the bundle's.
+  const std::vector<uint8_t> other = engine::Picture(8, 8).EncodePng();
+  PutText(page + ".png", std::string(other.begin(), other.end()));
+
+  std::shared_ptr<ui::UIAtlas> icons =
+      resources->LoadBundleAtlas(kBUNDLE::Atlas, "Atlas/Icons", ".json");
+  ASSERT_NE(icons, nullptr);
+  ASSERT_NE(icons->Page(), nullptr);
+  EXPECT_EQ(icons->Page()->Width(), 4);
+  EXPECT_EQ(icons->Page()->Height(), 2);
+  EXPECT_NE(icons->Find("star"), nullptr);
 }
 
 }  // namespace
