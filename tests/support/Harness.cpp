@@ -16,6 +16,11 @@ Harness::~Harness() {
   if (m_Workers == Workers::Stepped) platform::WorkerPool::SetStepped(false);
 }
 
+void Harness::SetWorkers(Workers workers) {
+  m_Workers = workers;
+  platform::WorkerPool::SetStepped(workers == Workers::Stepped);
+}
+
 void Harness::Step(int frames, float deltaTime) {
   for (int i = 0; i < frames; ++i) {
     if (m_Workers == Workers::Stepped) platform::WorkerPool::RunStepped();

@@ -22,6 +22,9 @@ class Harness {
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
 
+  // Switches the completion mode for the rest of the harness's life.
+  void SetWorkers(Workers workers);
+
   engine::Scene& scene() { return m_Scene; }
   engine::Application& app() { return m_App; }
 

@@ -158,6 +158,9 @@ TEST_F(ChangeRequestsTest, RefusalsSendNothing) {
 }
 
 TEST_F(ChangeRequestsTest, HeartbeatStampsOnceAMinuteOfServerTime) {
+  // A reply already in when the stamp's task first looks would end the stamp inside
+  // CheckUserActive; replies land only at a frame, so the stamp is seen under way.
+  harness.SetWorkers(test::Workers::Stepped);
   bool fetched = false;
   network->ReqGetServerData([&fetched](bool isGood) { fetched = isGood; });
   StepUntilIdle();
