@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 // A kept-alive connection holds its worker, so the pool is sized for many clients at once.
 constexpr std::size_t kWorkerThreads = 64;
+constexpr std::size_t kRequestsPerConnection = 1000;
 
 // The library's default also sets SO_REUSEPORT, which lets a second server share a port that
 // is taken; only SO_REUSEADDR is kept, so a restart can bind while old connections linger.
@@ -60,6 +61,9 @@ bool EmbeddedBackend::Start(const ServerSettings& settings, std::string& error) 
   AddRoutes(running->http, running->backend, running->content);
   running->http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   running->http.set_keep_alive_timeout(1);
+  // The library closes a kept-alive connection after five requests; reconnecting costs a
+  // busy client a connection set-up and a fresh wait for a worker every fifth call.
+  running->http.set_keep_alive_max_count(kRequestsPerConnection);
   // Replies on kept-alive connections are small; without this they wait for the delayed ACK.
   running->http.set_tcp_nodelay(true);
   running->http.set_socket_options(ReuseAddressOnly);
