@@ -58,8 +58,7 @@ TEST_P(StartOverClearTest, ClosesEveryScreenButTheTitle) {
   screens->Push<UILogo>(Constants::kPREFAB_UI_LOGO);
   (screens->GetObject<UILogo>()->*GetParam().step)();
   m_Harness->Step(2, kFRAME);
-  EXPECT_EQ(Registered(),
-            (std::vector<std::string>{"Quillmark.UIBaseNetworkProgress", "UILogo", "UITitle"}))
+  EXPECT_EQ(Registered(), (std::vector<std::string>{"UILogo", "UINetworkProgress", "UITitle"}))
       << "the busy overlay and the logo that runs the step stay besides the title";
 }
 
