@@ -11,6 +11,7 @@
 #include "framework/text/TextManager.h"
 #include "screens/bag/UIBag.h"
 #include "screens/common/TextFormat.h"
+#include "screens/costume/UICostume.h"
 #include "screens/lobby/UILobby.h"
 #include "screens/shop/UIShop.h"
 #include "screens/state/UIState.h"
@@ -29,8 +30,7 @@ void OpenOrClose(bool isOpen, const char* path) {
   }
 }
 
-// Opens or closes the button's screen; the lobby is shown or hidden instead. The wardrobe
-// is not part of the game yet: its button selects nothing but itself.
+// Opens or closes the button's screen; the lobby is shown or hidden instead.
 void OpenOrCloseScreen(kBTN_TYPE type, bool isOpen) {
   switch (type) {
     case kBTN_TYPE::Lobby:
@@ -47,7 +47,7 @@ void OpenOrCloseScreen(kBTN_TYPE type, bool isOpen) {
     case kBTN_TYPE::Shop:
       return OpenOrClose<UIShop>(isOpen, Constants::kPREFAB_UI_SHOP);
     case kBTN_TYPE::Costume:
-      return;
+      return OpenOrClose<UICostume>(isOpen, Constants::kPREFAB_UI_COSTUME);
   }
 }
 

@@ -20,6 +20,7 @@
 #include "net/NetworkManager.h"
 #include "net/packets/PacketToast.h"
 #include "screens/common/TextFormat.h"
+#include "screens/common/UIBottomBar.h"
 #include "screens/costume/UICostumeSlot.h"
 #include "screens/costume/UICostumeStatSlot.h"
 
@@ -109,6 +110,9 @@ void UICostume::Initialization() {
   m_GridOfCostume->Reposition();
   UpdateObtained();
   UpdateEquip();
+  if (!Quillmark::GameManager::Instance()->IsActive<UIBottomBar>()) {
+    Quillmark::GameManager::Instance()->Show<UIBottomBar>();
+  }
 }
 
 void UICostume::FillSlots() {
@@ -264,6 +268,7 @@ void UICostume::OnTouchRelease() {
 
 void UICostume::OnEscapeEvent() {
   Quillmark::GameManager::Instance()->Pop(this);
+  Quillmark::GameManager::Instance()->Notify<UIBottomBar>(UIBottomBar::kNOTIFY::ActiveLobby);
 }
 
 void UICostume::DisposeObject() {

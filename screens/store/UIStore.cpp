@@ -1,5 +1,7 @@
 #include "screens/store/UIStore.h"
 
+#include <utility>
+
 #include "app/Constants.h"
 #include "data/tables/TableManager.h"
 #include "engine/templates/Fields.h"
@@ -38,6 +40,7 @@ void UIStore::Initialization() {
       UIScheduleActive::kNOTIFY::PauseAnimation);
   Quillmark::PoolManager::Instance()->Create<UIStoreSlot>(Constants::kPREFAB_UI_STORE_SLOT, 1);
   Quillmark::GameManager::Instance()->Notify<UITopBar>(UITopBar::kNOTIFY::HideUI);
+  m_IsTopBarHidden = true;
 }
 
 void UIStore::UpdateUI(kSHOP_TYPE type) {
@@ -66,11 +69,13 @@ void UIStore::OnEscapeEvent() {
   Quillmark::GameManager::Instance()->Notify<UIScheduleActive>(
       UIScheduleActive::kNOTIFY::ResumeAnimation);
   Quillmark::SoundManager::Instance()->PlayEffect(kBUNDLE::Sounds, kSOUND::BUTTON_CANCEL, 1.0f);
-  Quillmark::GameManager::Instance()->Notify<UITopBar>(UITopBar::kNOTIFY::ShowUI);
   Quillmark::GameManager::Instance()->Pop(this);
 }
 
 void UIStore::DisposeObject() {
   DisposeSlots();
+  if (std::exchange(m_IsTopBarHidden, false)) {
+    Quillmark::GameManager::Instance()->Notify<UITopBar>(UITopBar::kNOTIFY::ShowUI);
+  }
   SLayer::DisposeObject();
 }

@@ -23,7 +23,8 @@ class UIStore : public Quillmark::SLayer, public engine::MethodTarget {
   void VisitFields(engine::FieldVisitor& v) override;
   bool InvokeMethod(const std::string& method, const engine::MethodArgument& argument) override;
   void Initialization() override;
-  // However the store closes (back key, run reset, clear), its offers go back to their pool.
+  // However the store closes (back key, run reset, clear), its offers go back to their pool
+  // and the top bar gets its buttons back, once.
   void DisposeObject() override;
   void OnEscapeEvent() override;
 
@@ -39,4 +40,5 @@ class UIStore : public Quillmark::SLayer, public engine::MethodTarget {
   engine::Ref<ui::UILabel> m_LabelOfTitle;
   std::vector<UIStoreSlot*> m_ListOfStoreSlot;
   kSHOP_TYPE m_ShopType = kSHOP_TYPE::None;
+  bool m_IsTopBarHidden = false;
 };

@@ -6,6 +6,8 @@
 #include "app/Constants.h"
 #include "data/store/DataManager.h"
 #include "engine/media/ParticleSystem.h"
+#include "screens/common/UIBottomBar.h"
+#include "screens/common/UIBottomBarSlot.h"
 #include "screens/costume/UICostume.h"
 #include "screens/costume/UICostumeSlot.h"
 #include "screens/costume/UICostumeStatSlot.h"
@@ -200,6 +202,23 @@ TEST_F(UICostumeKoreanTest, ShowsItsTextsInKorean) {
   EXPECT_EQ(Text<UICostume>("Info/Title"), "작업복");
   EXPECT_EQ(Bonuses(), (std::vector<std::string>{"근력 5", "지구력 3"}));
   Capture("wardrobe_korean");
+}
+
+TEST_F(UICostumeTest, TheBottomBarOpensTheWardrobeAndTheBackKeySelectsTheLobbyAgain) {
+  GameManager::Instance()->Push<UIBottomBar>(Constants::kPREFAB_UI_COMMON_BOTTOM_BAR);
+  UIBottomBarSlot* wardrobeButton = nullptr;
+  for (UIBottomBarSlot* slot : harness.scene().FindObjectsOfType<UIBottomBarSlot>()) {
+    if (slot->Type() == UIBottomBar::kBTN_TYPE::Costume) wardrobeButton = slot;
+  }
+  ASSERT_NE(wardrobeButton, nullptr);
+  TapOn(wardrobeButton->gameObject());
+  harness.Step(1, kFRAME);
+  ASSERT_NE(Screen<UICostume>(), nullptr);
+  EXPECT_EQ(Screen<UIBottomBar>()->Type(), UIBottomBar::kBTN_TYPE::Costume);
+
+  harness.PressBack();
+  EXPECT_FALSE(GameManager::Instance()->HasKey<UICostume>());
+  EXPECT_EQ(Screen<UIBottomBar>()->Type(), UIBottomBar::kBTN_TYPE::Lobby);
 }
 
 }  // namespace

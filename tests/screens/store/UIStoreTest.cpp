@@ -6,6 +6,7 @@
 #include "app/Constants.h"
 #include "data/store/DataManager.h"
 #include "framework/pool/PoolManager.h"
+#include "screens/common/UITopBar.h"
 #include "screens/shop/UIShop.h"
 #include "screens/shop/UIShopSlot.h"
 #include "screens/store/StoreOpener.h"
@@ -114,6 +115,23 @@ TEST_F(UIStoreTest, EveryWayOfClosingGivesTheOffersBackToTheirPool) {
   EXPECT_FALSE(GameManager::Instance()->HasKey<UIStore>());
   for (UIStoreSlot* offer : harness.scene().FindObjectsOfType<UIStoreSlot>(true))
     EXPECT_EQ(offer->Index(), 0) << "waiting in the pool after a clear";
+}
+
+TEST_F(UIStoreTest, TheTopBarGetsItsButtonsBackHoweverTheStoreCloses) {
+  GameManager::Instance()->Push<UITopBar>(Constants::kPREFAB_UI_COMMON_TOP_BAR);
+  for (const bool isBackKey : {true, false}) {
+    SCOPED_TRACE(isBackKey ? "back key" : "clear");
+    OpenStore(kSHOP_TYPE::Dia);
+    EXPECT_FALSE(Shown<UITopBar>("Root/Mail"));
+    EXPECT_FALSE(Shown<UITopBar>("Root/Config"));
+    if (isBackKey) {
+      harness.PressBack();
+    } else {
+      GameManager::Instance()->PopAllExcept({typeid(UITopBar)});
+    }
+    EXPECT_TRUE(Shown<UITopBar>("Root/Mail"));
+    EXPECT_TRUE(Shown<UITopBar>("Root/Config"));
+  }
 }
 
 class UIStoreKoreanTest : public UIStoreTest {
