@@ -1,6 +1,7 @@
 // get_user_data, set_user_data and set_user_active_dt: the game's view of its user document.
 #include "server/Backend.h"
 #include "server/Callables.h"
+#include "server/PlayerName.h"
 #include "server/UserDocument.h"
 
 namespace server {
@@ -10,6 +11,13 @@ constexpr std::size_t kMaxWriterLength = 64;
 
 Reply ErrorResult(int code) {
   return ResultReply(Json{{"ERROR", code}});
+}
+
+// A name the game could not have let the player enter is refused with the whole packet.
+bool HasRefusedName(const Json& packet) {
+  const auto name = packet.find("NAME");
+  return name != packet.end() && name->is_string() &&
+         !IsAllowedPlayerName(name->get_ref<const std::string&>());
 }
 
 // The payload's `UUID` must name the caller; a call never reaches another user's document.
@@ -82,7 +90,9 @@ Reply SetUserData(CallContext& context) {
       ParseLimitedJson(TextMember(context.data, "PACKET"), context.backend.Settings().maxJsonDepth);
   bool valid = true;
   const auto order = ReadChangeOrder(context, true, valid);
-  if (!packet || !packet->is_object() || !valid) return ErrorResult(kErrorBadRequest);
+  if (!packet || !packet->is_object() || !valid || HasRefusedName(*packet)) {
+    return ErrorResult(kErrorBadRequest);
+  }
   Json echo;
   const bool stored =
       context.backend.Documents().Update(context.userId, [&](DocumentStore::Record& record) {
