@@ -7,6 +7,7 @@
 #include "screens/lobby/RegisterLobbyScreens.h"
 #include "screens/logo/RegisterLogoScreens.h"
 #include "screens/mail/RegisterMailScreens.h"
+#include "screens/perform/RegisterPerformScreens.h"
 #include "screens/prologue/RegisterPrologueScreens.h"
 #include "screens/schedule/RegisterScheduleScreens.h"
 #include "screens/shop/RegisterShopScreens.h"
@@ -24,6 +25,7 @@ void RegisterScreenComponents() {
   RegisterLobbyScreens();
   RegisterLogoScreens();
   RegisterMailScreens();
+  RegisterPerformScreens();
   RegisterPrologueScreens();
   RegisterScheduleScreens();
   RegisterShopScreens();

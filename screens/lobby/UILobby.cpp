@@ -1,4 +1,5 @@
 #include "screens/lobby/UILobby.h"
+#include "screens/perform/UIPerform.h"
 
 #include "app/Constants.h"
 #include "data/store/DataManager.h"
@@ -261,6 +262,7 @@ void UILobby::OnTouchGallery() {
 
 void UILobby::OnTouchPerform() {
   SoundManager::Instance()->PlayEffect(kSOUND::OPEN_PAPER, 1.0f);
+  GameManager::Instance()->Push<UIPerform>(Constants::kPREFAB_UI_PERFORM);
 }
 
 void UILobby::OnTouchAd() {

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the goals screen's component types.
+void RegisterPerformScreens();
