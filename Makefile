@@ -1,5 +1,5 @@
 # The two commands: `make play` and `make test`.
-.PHONY: play test deps format art fuzz
+.PHONY: play test deps format art fuzz bench
 
 FUZZ_SECONDS ?= 30
 HEADLESS ?=
@@ -40,3 +40,11 @@ fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	scripts/run-fuzz $(FUZZ_SECONDS)
+
+# Builds optimised and runs every benchmark program of bench/, one after the other; the
+# figures are printed, nothing is checked.
+BENCHES ?= loading_bench render_bench download_bench backend_bench merge_bench json_bench
+bench: deps
+	cmake --preset play
+	cmake --build --preset play
+	for b in $(BENCHES); do echo "== $$b"; ./build/play/bench/$$b || exit 1; done
