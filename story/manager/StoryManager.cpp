@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Constants.h"
 #include "data/store/DataManager.h"
 #include "data/tables/BundleText.h"
 #include "data/tables/TableManager.h"
@@ -12,9 +13,11 @@
 #include "framework/text/LocalizationSettings.h"
 #include "framework/util/SDebug.h"
 #include "framework/util/UtilManager.h"
+#include "story/background/UIBackground.h"
 #include "story/backlog/UIStoryLog.h"
 #include "story/choice/UISelect.h"
 #include "story/debug/UIDebug.h"
+#include "story/effect/UIScreenEffect.h"
 #include "story/option/UIStoryOption.h"
 #include "story/records/StoryScriptFile.h"
 #include "story/talk/UIScript.h"
@@ -30,12 +33,16 @@ constexpr const char* kPREFAB_UI_STORY_DEBUG = "Prefabs/UI/VisualNovel/UIDebug";
 constexpr const char* kPREFAB_UI_STORY_OPTION = "Prefabs/UI/VisualNovel/UIStoryOption";
 
 // Screens over which a tap must not reach the story.
-constexpr const char* kTOUCH_BLOCKING_SCREENS[] = {
-    "UINetworkProgress",        "UIStoryLog",
-    "UIShop",                   "UIStore",
-    "UIConfig",                 "UIFade",
-    "UIScheduleActiveResult",   "UIScheduleActiveRetry",
-    "UIScheduleSearchRewardPopup", "UIScheduleSearchFailPopup"};
+constexpr const char* kTOUCH_BLOCKING_SCREENS[] = {"UINetworkProgress",
+                                                   "UIStoryLog",
+                                                   "UIShop",
+                                                   "UIStore",
+                                                   "UIConfig",
+                                                   "UIFade",
+                                                   "UIScheduleActiveResult",
+                                                   "UIScheduleActiveRetry",
+                                                   "UIScheduleSearchRewardPopup",
+                                                   "UIScheduleSearchFailPopup"};
 
 // The game's illustration direction Appear3Step, which a skip must not pass over.
 constexpr int32_t kILLUST_APPEAR_3_STEP = 19;
@@ -62,6 +69,8 @@ void StoryManager::Initialization(bool isUseBundle) {
 
 void StoryManager::OpenLayers(bool /*isUseBundle*/) {
   OnSelectEvent<UISelect>(kPREFAB_UI_VN_SELECT, m_ListOfSelect);
+  OnBackgroundEvent<UIBackground>(Constants::kPREFAB_UI_VN_BG);
+  OnScreenEffectEvent<UIScreenEffect>(Constants::kPREFAB_UI_VN_SCREEN_EFFECT);
   OnScriptEvent<UIScript>(kPREFAB_UI_VN_SCRIPT);
   OnDebug<UIDebug>(kPREFAB_UI_STORY_DEBUG);
 }
@@ -166,7 +175,9 @@ std::string StoryManager::GetText(const VNScriptData& data) const {
   return data.GetText(Quillmark::LocalizationSettings::Instance().GetCurrentLanguage());
 }
 
-bool StoryManager::IsVibration() const { return DataManager::Instance()->ConfigData().VIBRATION; }
+bool StoryManager::IsVibration() const {
+  return DataManager::Instance()->ConfigData().VIBRATION;
+}
 
 bool StoryManager::CheckFollowingData(const VNStoryData& source, VNStoryData& accumulator,
                                       bool isSkip) {
@@ -180,7 +191,8 @@ bool StoryManager::CheckFollowingData(const VNStoryData& source, VNStoryData& ac
   accumulator.CHARACTER = source.CHARACTER;
   accumulator.INDEX = source.INDEX;
   accumulator.VIB = source.VIB;
-  if (UIStoryLog* log = GameManager::Instance()->GetObject<UIStoryLog>()) log->UpdateUI(source.SCRIPT);
+  if (UIStoryLog* log = GameManager::Instance()->GetObject<UIStoryLog>())
+    log->UpdateUI(source.SCRIPT);
   if (!isSkip) return true;
   return std::none_of(accumulator.ILLUST.begin(), accumulator.ILLUST.end(),
                       [](const VNIllustData& illust) {
