@@ -10,6 +10,8 @@
 #include "story/debug/UIDebug.h"
 #include "story/effect/UIScreenEffect.h"
 #include "story/favor/UIFavor.h"
+#include "story/illust/UIIllust.h"
+#include "story/illust/UIIllustSlot.h"
 #include "story/option/UIStoryOption.h"
 #include "story/option/UIStoryShadow.h"
 #include "story/talk/UIScript.h"
@@ -28,4 +30,6 @@ void RegisterStoryComponents() {
   registry.Add<UIBackground>();
   registry.Add<Quillmark::VNParticleObject>();
   registry.Add<UIScreenEffect>();
+  registry.Add<UIIllust>();
+  registry.Add<UIIllustSlot>();
 }

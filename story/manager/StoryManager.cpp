@@ -18,6 +18,7 @@
 #include "story/choice/UISelect.h"
 #include "story/debug/UIDebug.h"
 #include "story/effect/UIScreenEffect.h"
+#include "story/illust/UIIllust.h"
 #include "story/option/UIStoryOption.h"
 #include "story/records/StoryScriptFile.h"
 #include "story/talk/UIScript.h"
@@ -70,6 +71,7 @@ void StoryManager::Initialization(bool isUseBundle) {
 void StoryManager::OpenLayers(bool /*isUseBundle*/) {
   OnSelectEvent<UISelect>(kPREFAB_UI_VN_SELECT, m_ListOfSelect);
   OnBackgroundEvent<UIBackground>(Constants::kPREFAB_UI_VN_BG);
+  OnIllustEvent<UIIllust>(Constants::kPREFAB_UI_VN_ILLUST);
   OnScreenEffectEvent<UIScreenEffect>(Constants::kPREFAB_UI_VN_SCREEN_EFFECT);
   OnScriptEvent<UIScript>(kPREFAB_UI_VN_SCRIPT);
   OnDebug<UIDebug>(kPREFAB_UI_STORY_DEBUG);
