@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "framework/screens/GameManager.h"
@@ -230,6 +231,26 @@ TEST_F(IllustLayerTest, GunHandFillsInThirteenFramesBeforeTheTurn) {
   illust->FinishDirection();
   EXPECT_FLOAT_EQ(slot->TextureMask()->transform().localEulerAngles.z, 0);
   EXPECT_EQ(ends, 1);
+}
+
+TEST_F(IllustLayerTest, AMissingOrUndecodableVideoEndsItsRowAndClearsTheLayer) {
+  {
+    std::ofstream broken(pictures.Path() / "Textures/Illust/cut_broken.mp4", std::ios::binary);
+    broken << "not a video";
+  }
+  source->Rescan();
+  for (const char* name : {"cut_missing", "cut_broken"}) {
+    SCOPED_TRACE(name);
+    VNIllustData video = Record(0, 0, 0, name);
+    video.TYPE = VNIllustData::kTYPE::Video;
+    const int before = ends;
+    Play({video});
+    EXPECT_TRUE(illust->IsAutoDirection());
+    illust->FinishDirection();
+    ASSERT_TRUE(h.StepUntil([&] { return ends == before + 1; }, 5)) << "the story never hangs";
+    EXPECT_TRUE(illust->Slots().empty());
+    EXPECT_FALSE(illust->gameObject().ActiveSelf());
+  }
 }
 
 }  // namespace
