@@ -1,25 +1,12 @@
 #include "screens/schedule/RewardedAdvert.h"
 
-#include <memory>
+#include "framework/core/BindToOwner.h"
+#include "services/adverts/AppLovinManager.h"
 
-#include "engine/core/Task.h"
-#include "framework/core/WorkerResult.h"
-#include "platform/adverts/AdvertClient.h"
-
-namespace {
-
-engine::Task WaitForAdvert(std::string placement, std::function<void(bool)> onResult) {
-  auto holder = std::make_shared<Quillmark::WorkerResult<platform::RewardedOutcome>>();
-  platform::AdvertClient::Shared().ShowRewarded(
-      placement, [holder](platform::RewardedOutcome outcome) { holder->Post(outcome); });
-  engine::WaitUntil completed([holder] { return holder->Ready(); });
-  co_await completed;
-  if (onResult) onResult(holder->Take() == platform::RewardedOutcome::Rewarded);
-}
-
-}  // namespace
-
-void ShowRewardedAdvert(engine::Component& owner, const std::string& placement,
-                        std::function<void(bool isRewarded)> onResult) {
-  owner.StartTask(WaitForAdvert(placement, std::move(onResult)));
+void ShowRewardedAdvert(engine::Component& owner, std::function<void(bool isRewarded)> onResult) {
+  using Quillmark::AppLovinManager;
+  AppLovinManager::Instance()->ShowRewardedVideo(Quillmark::BindToOwner(
+      owner, [onResult = std::move(onResult)](AppLovinManager::kSTATE state) {
+        if (onResult) onResult(!AppLovinManager::IsNotRewardState(state));
+      }));
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "engine/core/Component.h"
 
-// Shows a rewarded advert for `owner` and calls `onResult` on the main thread with whether
-// it paid its reward; nothing is called once the owner is gone.
-void ShowRewardedAdvert(engine::Component& owner, const std::string& placement,
-                        std::function<void(bool isRewarded)> onResult);
+// Shows a rewarded video for `owner` and calls `onResult` with whether it pays its reward
+// (watched to the reward, or free with the no-ads item); nothing is called once the owner
+// is gone.
+void ShowRewardedAdvert(engine::Component& owner, std::function<void(bool isRewarded)> onResult);

@@ -120,7 +120,7 @@ void UIScheduleActiveResult::OnTouchBtnAd() {
   if (m_IsTouchBtnAd) return;
   m_IsTouchBtnAd = true;
   Quillmark::SoundManager::Instance()->PlayEffect(kBUNDLE::Sounds, kSOUND::BUTTON_CONFIRM, 1.0f);
-  ShowRewardedAdvert(*this, "ScheduleAd", [this](bool isRewarded) {
+  ShowRewardedAdvert(*this, [this](bool isRewarded) {
     if (!isRewarded) {
       m_IsTouchBtnAd = false;
       return;

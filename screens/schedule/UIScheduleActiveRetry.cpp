@@ -121,7 +121,7 @@ void UIScheduleActiveRetry::OnTouchFree() {
   if (m_IsTouch) return;
   m_IsTouch = true;
   Quillmark::SoundManager::Instance()->PlayEffect(kBUNDLE::Sounds, kSOUND::BUTTON_CONFIRM, 1.0f);
-  ShowRewardedAdvert(*this, "ScheduleRetry", [this](bool isRewarded) {
+  ShowRewardedAdvert(*this, [this](bool isRewarded) {
     if (!isRewarded) {
       m_IsTouch = false;
       return;

@@ -31,7 +31,6 @@ constexpr int32_t kNOTHING_SELECTED_TOAST = 1510;
 constexpr int32_t kSOLD_OUT_TOAST = 1567;
 constexpr int32_t kBOUGHT_TOAST = 1518;
 constexpr int32_t kREWARDED_TOAST = 1553;
-constexpr const char* kAD_PLACEMENT = "ShopAd";
 
 Quillmark::PoolManager& Pools() {
   return *Quillmark::PoolManager::Instance();
@@ -278,7 +277,7 @@ void UIShop::UpdateBtnAd() {
 
 void UIShop::OnTouchAd() {
   PlaySound(kSOUND::BUTTON_CONFIRM);
-  ShowRewardedAdvert(*this, kAD_PLACEMENT, [this](bool isRewarded) {
+  ShowRewardedAdvert(*this, [this](bool isRewarded) {
     if (!isRewarded) return;
     NetworkManager::Instance()->ReqShopAd(m_AdRewardData, Quillmark::BindToOwner(*this, [this] {
                                             ShowToastWithEffect(kREWARDED_TOAST);

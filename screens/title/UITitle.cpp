@@ -20,6 +20,7 @@
 #include "screens/lobby/UILobby.h"
 #include "screens/prologue/UIPrologue.h"
 #include "screens/validclient/UIValidClient.h"
+#include "services/adverts/AppLovinManager.h"
 #include "ui/UITexture.h"
 
 using namespace Quillmark;
@@ -136,6 +137,7 @@ void UITitle::SignInSuccess() {
   DataManager* data = DataManager::Instance();
   data->ConfigData().IS_FIRST_LOGIN = false;
   data->SaveConfigData();
+  AppLovinManager::Instance()->Initialization();
   GameManager* screens = GameManager::Instance();
   screens->Push<UILoading>(Constants::kPREFAB_UI_LOADING);
   // A new account has no items at all; a run reset keeps the list with quantities 0.

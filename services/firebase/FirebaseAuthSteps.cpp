@@ -4,6 +4,7 @@
 
 #include "platform/signin/LocalPlayer.h"
 #include "platform/signin/SignInClients.h"
+#include "services/adverts/AppLovinManager.h"
 #include "services/analytics/FacebookManager.h"
 #include "services/firebase/FirebaseManager.h"
 #include "services/ios/IOSManager.h"
@@ -106,6 +107,7 @@ void FirebaseManager::SignOut() {
     m_IsGoogleSignedIn = false;
   }
   if (m_Auth) m_Auth->SignOut();
+  if (AppLovinManager::HasInstance()) AppLovinManager::Instance()->DetachHandlers();
 }
 
 std::string FirebaseManager::GetUUID() const {

@@ -20,11 +20,10 @@
 //   OpenScheduleEnding: the ending screen, UpdateUI with `value` (EVENT_STRING_INDEX).
 //   OpenCheatOption: the selector's option layer, opened unless open, then shown.
 //   PlaySchedule, ClearSchedule: the schedule rules continue the plan, clear their ledger.
-//   ShowInterstitial: an interstitial advert; follow-up when it closes.
 //   LoveEvent: the analytics event of the next story, `text` its STORY_NAME.
 QM_ENUM(kSTORY_NOTICE, int32_t, OpenFade, OpenScheduleActive, OpenScheduleActiveRetry,
         OpenScheduleActiveResult, OpenScheduleSearchReward, OpenScheduleEnding, OpenCheatOption,
-        PlaySchedule, ClearSchedule, ShowInterstitial, LoveEvent)
+        PlaySchedule, ClearSchedule, LoveEvent)
 
 struct StoryNotice {
   explicit StoryNotice(kSTORY_NOTICE what, std::function<void()> then = {})

@@ -6,10 +6,12 @@
 #include "framework/util/SDebug.h"
 #include "framework/util/UtilManager.h"
 #include "net/NetworkManager.h"
+#include "services/adverts/AppLovinManager.h"
 #include "story/manager/StoryManager.h"
 
 #include "app/Constants.h"
 
+using Quillmark::AppLovinManager;
 using Quillmark::BindToOwner;
 
 namespace {
@@ -49,26 +51,26 @@ void StoryManager::FinishSuccess(bool isPassedOver) {
       return network->ReqFinishStory(m_Story, after([this] { ShowFinishFade(true, {}); }));
     case kTYPE::StartSchedule:
       return network->ReqFinishStory(m_Story, after([this] {
-        EndStory();
-        NotifyScreen("UIScheduleActive", kSCREEN_MESSAGE::UpdateSchedule);
-      }));
+                                       EndStory();
+                                       NotifyScreen("UIScheduleActive",
+                                                    kSCREEN_MESSAGE::UpdateSchedule);
+                                     }));
     case kTYPE::EndSchedule:
       return network->ReqFinishStory(m_Story, after([this] { FinishEndSchedule(); }));
     case kTYPE::Search:
       return network->ReqFinishStory(m_Story, after([this] { FinishSearch(); }));
     case kTYPE::DeathEnding:
-      return network->ReqFinishDeathEndingStory(m_Story.INDEX, after([] {
-        Raise(kSTORY_NOTICE::OpenScheduleActiveRetry);
-      }));
+      return network->ReqFinishDeathEndingStory(
+          m_Story.INDEX, after([] { Raise(kSTORY_NOTICE::OpenScheduleActiveRetry); }));
     case kTYPE::NormalEnding:
       return network->ReqFinishStory(m_Story, after([this] {
-        const int32_t eventText = m_Story.EVENT_STRING_INDEX;
-        ShowFinishFade(true, [eventText] {
-          StoryNotice ending(kSTORY_NOTICE::OpenScheduleEnding);
-          ending.value = eventText;
-          Raise(std::move(ending));
-        });
-      }));
+                                       const int32_t eventText = m_Story.EVENT_STRING_INDEX;
+                                       ShowFinishFade(true, [eventText] {
+                                         StoryNotice ending(kSTORY_NOTICE::OpenScheduleEnding);
+                                         ending.value = eventText;
+                                         Raise(std::move(ending));
+                                       });
+                                     }));
     default:
       ShowFinishFade(true, {});
   }
@@ -76,7 +78,8 @@ void StoryManager::FinishSuccess(bool isPassedOver) {
 
 void StoryManager::FinishEndSchedule() {
   if (DataManager::Instance()->GetUserIsFinishSchedule()) {
-    Raise(kSTORY_NOTICE::OpenScheduleActiveResult, BindToOwner(*this, [this] { OpenNextTargetStory(); }));
+    Raise(kSTORY_NOTICE::OpenScheduleActiveResult,
+          BindToOwner(*this, [this] { OpenNextTargetStory(); }));
   } else {
     ShowFinishFade(false, [] {
       CloseScreen("UIScheduleActive");
@@ -91,26 +94,25 @@ void StoryManager::OpenNextTargetStory() {
       TableManager::Instance()->GetStoryIndexWithType(StorySeqTableData::kTYPE::Target, false);
   const bool hasNext = next != Constants::kEMPTY_CODE;
   ShowFinishFade(!hasNext, BindToOwner(*this, [this, next, hasNext] {
-                   CloseScreen("UIScheduleActive");
-                   if (!hasNext) return;
-                   if (const StorySeqTableData* story =
-                           TableManager::Instance()->GetStorySeqData(next)) {
-                     StoryNotice love(kSTORY_NOTICE::LoveEvent);
-                     love.text = story->STORY_NAME;
-                     Raise(std::move(love));
-                   }
-                   PlayStory(next, true, false);
-                 }));
+    CloseScreen("UIScheduleActive");
+    if (!hasNext) return;
+    if (const StorySeqTableData* story = TableManager::Instance()->GetStorySeqData(next)) {
+      StoryNotice love(kSTORY_NOTICE::LoveEvent);
+      love.text = story->STORY_NAME;
+      Raise(std::move(love));
+    }
+    PlayStory(next, true, false);
+  }));
 }
 
 void StoryManager::FinishSearch() {
   const RewardData* reward = m_Story.REWARD.empty() ? nullptr : &m_Story.REWARD.front();
   StoryNotice notice(kSTORY_NOTICE::OpenScheduleSearchReward, BindToOwner(*this, [this] {
-    ShowFinishFade(false, [] {
-      Raise(kSTORY_NOTICE::OpenScheduleActive);
-      NotifyScreen("UIScheduleActive", kSCREEN_MESSAGE::UpdateEndSchedule);
-    });
-  }));
+                       ShowFinishFade(false, [] {
+                         Raise(kSTORY_NOTICE::OpenScheduleActive);
+                         NotifyScreen("UIScheduleActive", kSCREEN_MESSAGE::UpdateEndSchedule);
+                       });
+                     }));
   notice.reward = reward;
   Raise(std::move(notice));
 }
@@ -124,10 +126,10 @@ void StoryManager::ShowFinishFade(bool isMoveToLobby, std::function<void()> disp
     if (disposeCallback) disposeCallback();
     if (!isMoveToLobby) return;
     if (!DataManager::Instance()->GetUserIsAd()) return MoveToLobby();
-    Raise(kSTORY_NOTICE::ShowInterstitial, BindToOwner(*this, [this] {
-             HideScreen("UITopBar");
-             MoveToLobby();
-           }));
+    AppLovinManager::Instance()->ShowInterstitial(BindToOwner(*this, [this] {
+      HideScreen("UITopBar");
+      MoveToLobby();
+    }));
   };
   Raise(kSTORY_NOTICE::OpenFade, BindToOwner(*this, std::move(onClosed)));
 }
@@ -154,6 +156,6 @@ void StoryManager::OpenStoreAddress() {
     Quillmark::SDebug::LogWarning("store address refused: not an http(s) address");
     return;
   }
-  Quillmark::UtilManager::Instance()->OpenURL(
-      address, [] { NetworkManager::Instance()->ReqReview({}); });
+  Quillmark::UtilManager::Instance()->OpenURL(address,
+                                              [] { NetworkManager::Instance()->ReqReview({}); });
 }

@@ -88,14 +88,14 @@ TEST_F(ScheduleEndsTest, AThirdDayDeathIsSavedAndACoinRetryRestoresTheLifeStatsA
 TEST_F(ScheduleEndsTest, AnAdvertRetryPaysNothingUntilTheAdvertRewardsThenRestoresForFree) {
   DieOnTheThirdDay();
   const engine::Json before = Stored();
-  platform::AdvertClient::Shared().SetNextOutcome(platform::RewardedOutcome::Closed);
+  platform::AdvertClient::Shared().SetNextOutcome(platform::ShowOutcome::Closed);
   retry->OnTouchFree();
-  StepUntil([] { return platform::AdvertClient::Shared().Calls().size() == 1; });
+  StepUntil([] { return platform::AdvertClient::Shared().CountCalls("Show ") == 1; });
   harness.Step(3, kFRAME);
   EXPECT_TRUE(GameManager::Instance()->HasKey<UIScheduleActiveRetry>()) << "nothing sent";
   EXPECT_EQ(Stored(), before);
 
-  platform::AdvertClient::Shared().SetNextOutcome(platform::RewardedOutcome::Rewarded);
+  platform::AdvertClient::Shared().SetNextOutcome(platform::ShowOutcome::Rewarded);
   retry->OnTouchFree();  // the closed advert gave the button back
   StepUntil([] { return !GameManager::Instance()->HasKey<UIScheduleActiveRetry>(); });
   WaitForRequests();

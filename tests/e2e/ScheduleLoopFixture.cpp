@@ -12,6 +12,7 @@
 #include "platform/cloud/CloudClient.h"
 #include "screens/schedule/ScheduleStories.h"
 #include "screens/schedule/UIScheduleActive.h"
+#include "services/adverts/AppLovinManager.h"
 #include "services/firebase/FirebaseManager.h"
 
 namespace test {
@@ -44,6 +45,8 @@ void ScheduleLoopTest::SignInGuest() {
       BundleText::Read("Scripts", "Scripts/STRING_SERVER", ".json");
   Quillmark::TextManager::Instance()->LoadBundleTextFile(texts.value_or(""));
   network->ReqUserInit({});
+  Quillmark::AppLovinManager::Instance()->Initialization();
+  StepUntil([] { return platform::AdvertClient::Shared().CountCalls("Load ") >= 2; });
   // The tutorials of the schedule screens are seen, so the screens go straight on.
   Send({{"TUTORIAL", {{"1", {{"TYPE", 2}}}, {"2", {{"TYPE", 3}}}, {"3", {{"TYPE", 4}}}}}});
   manager.Clear();

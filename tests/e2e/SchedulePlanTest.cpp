@@ -134,7 +134,7 @@ TEST_F(SchedulePlanTest, APlanPlaysFromThePlanScreenThroughNineDaysToTheResultsA
   result->OnTouchBtnAd();  // one advert at a time
   StepUntil([this] { return !SentPackets().empty() && SentPackets().back().contains("AD"); });
   WaitForRequests();
-  EXPECT_EQ(platform::AdvertClient::Shared().Calls().size(), 1u);
+  EXPECT_EQ(platform::AdvertClient::Shared().CountCalls("Show "), 1u);
   EXPECT_EQ(Stored().at("ITEM").at("101").at("QTY"), coinsBefore + earned);
   EXPECT_EQ(data.GetUserItemCount(101), coinsBefore + earned);
   StepUntil([] { return !GameManager::Instance()->HasKey<UIScheduleActiveResult>(); });

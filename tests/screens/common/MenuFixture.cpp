@@ -30,6 +30,7 @@
 #include "platform/signin/SignInClients.h"
 #include "screens/RegisterScreenComponents.h"
 #include "server/Backend.h"
+#include "services/adverts/AppLovinManager.h"
 #include "services/firebase/FirebaseManager.h"
 #include "ui/RegisterUiComponents.h"
 #include "ui/UICamera.h"
@@ -103,6 +104,12 @@ MenuTest::~MenuTest() {
   engine::AudioBackend::SetCurrent(std::make_shared<engine::RecordingAudioBackend>());
 }
 
+// As the title's sign-in does: the advertising client starts and loads its adverts.
+void MenuTest::StartAdverts() {
+  Quillmark::AppLovinManager::Instance()->Initialization();
+  StepUntil([] { return platform::AdvertClient::Shared().CountCalls("Load ") >= 2; });
+}
+
 void MenuTest::SignIn() {
   bool checked = false;
   FirebaseManager::Instance()->CheckAndFixDependenciesAsync([&checked](bool) { checked = true; });
@@ -113,6 +120,7 @@ void MenuTest::SignIn() {
   bool isReady = false;
   network->ReqUserInit([&isReady] { isReady = true; });
   StepUntil([&isReady] { return isReady; });
+  StartAdverts();
   SentPackets();
 }
 

@@ -87,6 +87,7 @@ class MenuTest : public ::testing::Test {
  private:
   engine::GameObject& Missing();
   void SignIn();
+  void StartAdverts();
 
   std::shared_ptr<engine::RecordingAudioBackend> m_Audio;
   size_t m_SentSeen = 0;

@@ -205,14 +205,14 @@ TEST_F(UIShopTest, AOnceOnlyRowIsBuyableAgainOnceItsItemIsUsedUp) {
 
 TEST_F(UIShopTest, TheFreeRewardPaysOnceADayAfterARewardedAdvert) {
   Open();
-  platform::AdvertClient::Shared().SetNextOutcome(platform::RewardedOutcome::Closed);
+  platform::AdvertClient::Shared().SetNextOutcome(platform::ShowOutcome::Closed);
   TapOn<UIShop>("Ad");
   platform::AdvertClient::Shared().WaitForPending();
   harness.Step(3, kFRAME);
   EXPECT_TRUE(SentPackets().empty()) << "a closed advert pays nothing";
   EXPECT_TRUE(Shown<UIShop>("Ad"));
 
-  platform::AdvertClient::Shared().SetNextOutcome(platform::RewardedOutcome::Rewarded);
+  platform::AdvertClient::Shared().SetNextOutcome(platform::ShowOutcome::Rewarded);
   TapOn<UIShop>("Ad");
   StepUntil([this] { return !Toasts().empty(); });
   std::vector<engine::Json> sent = SentPackets();
