@@ -2,6 +2,7 @@
 
 #include "screens/bag/RegisterBagScreens.h"
 #include "screens/common/RegisterCommonScreens.h"
+#include "screens/config/RegisterConfigScreens.h"
 #include "screens/costume/RegisterCostumeScreens.h"
 #include "screens/loading/RegisterLoadingScreens.h"
 #include "screens/lobby/RegisterLobbyScreens.h"
@@ -20,6 +21,7 @@
 void RegisterScreenComponents() {
   RegisterBagScreens();
   RegisterCommonScreens();
+  RegisterConfigScreens();
   RegisterCostumeScreens();
   RegisterLoadingScreens();
   RegisterLobbyScreens();

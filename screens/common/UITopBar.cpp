@@ -14,6 +14,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/util/TextExtension.h"
 #include "screens/common/UIAssetDirection.h"
+#include "screens/config/UIConfig.h"
 #include "screens/mail/UIMail.h"
 #include "screens/store/StoreOpener.h"
 
@@ -174,7 +175,7 @@ void UITopBar::OnTouchMail() {
   GameManager::Instance()->Push<UIMail>(Constants::kPREFAB_UI_MAIL);
 }
 
-// The settings screen is not part of the game yet: the button only sounds.
 void UITopBar::OnTouchConfig() {
   PlaySound(kSOUND::OPEN_DOOR);
+  GameManager::Instance()->Push<UIConfig>(Constants::kPREFAB_UI_CONFIG);
 }
