@@ -3,6 +3,7 @@
 
 #include "app/Constants.h"
 #include "data/store/DataManager.h"
+#include "data/tables/GameCodes.h"
 #include "data/tables/TableManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -16,6 +17,8 @@
 #include "framework/text/TextManager.h"
 #include "framework/util/UtilManager.h"
 #include "net/NetworkManager.h"
+#include "net/packets/PacketBuilder.h"
+#include "net/packets/PacketToast.h"
 #include "screens/common/StoryFade.h"
 #include "screens/common/UIAssetDirection.h"
 #include "screens/common/UIBottomBar.h"
@@ -27,6 +30,8 @@
 #include "screens/state/UIStatWarningPopup.h"
 #include "screens/store/StoreOpener.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "services/offerwall/OfferwallType.h"
+#include "services/offerwall/TapjoyManager.h"
 #include "ui/UILabel.h"
 #include "ui/UITexture.h"
 
@@ -36,6 +41,7 @@ namespace {
 
 constexpr const char* kBACKGROUND_PICTURE = "Textures/Lobby/Background";
 constexpr const char* kSURVIVOR_PICTURE = "Textures/Lobby/Survivor";
+constexpr int32_t kTEXT_REWARDED = 1553;
 
 std::string BundleText(int32_t code) {
   return TextManager::Instance()->GetBundleText(code);
@@ -271,6 +277,11 @@ void UILobby::OnTouchAd() {
 
 void UILobby::OnTouchFree() {
   SoundManager::Instance()->PlayEffect(kSOUND::BUTTON_CONFIRM, 1.0f);
+  TapjoyManager::Instance()->ShowOfferwall(BindToOwner(*this, [](int amount) {
+    NetworkManager::Instance()->ReqOfferwall(GetOfferwallLogType(kOFFERWALL_TYPE::TAPJOY),
+                                             static_cast<int32_t>(kITEM::Dia), amount,
+                                             [] { ShowToastWithEffect(kTEXT_REWARDED); });
+  }));
 }
 
 void UILobby::OnEscapeEvent() {
