@@ -4,6 +4,7 @@
 #include "screens/common/RegisterCommonScreens.h"
 #include "screens/config/RegisterConfigScreens.h"
 #include "screens/costume/RegisterCostumeScreens.h"
+#include "screens/gallery/RegisterGalleryScreens.h"
 #include "screens/loading/RegisterLoadingScreens.h"
 #include "screens/lobby/RegisterLobbyScreens.h"
 #include "screens/logo/RegisterLogoScreens.h"
@@ -27,6 +28,7 @@ void RegisterScreenComponents() {
   RegisterLobbyScreens();
   RegisterLogoScreens();
   RegisterMailScreens();
+  RegisterGalleryScreens();
   RegisterPerformScreens();
   RegisterPrologueScreens();
   RegisterScheduleScreens();

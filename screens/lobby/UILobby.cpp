@@ -1,4 +1,5 @@
 #include "screens/lobby/UILobby.h"
+#include "screens/gallery/UIGallery.h"
 #include "screens/perform/UIPerform.h"
 
 #include "app/Constants.h"
@@ -264,6 +265,7 @@ void UILobby::PlayNormalEnding() {
 
 void UILobby::OnTouchGallery() {
   SoundManager::Instance()->PlayEffect(kSOUND::OPEN_PAPER, 1.0f);
+  GameManager::Instance()->Push<UIGallery>(Constants::kPREFAB_UI_GALLERY);
 }
 
 void UILobby::OnTouchPerform() {

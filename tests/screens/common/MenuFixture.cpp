@@ -207,7 +207,8 @@ void MenuTest::LoadPictureBundles() {
   const fs::path sources = fs::path(QM_SOURCE_DIR) / "assets/Bundles";
   const std::string prefix = AssetBundleSetting::Instance().m_BundleResourcePath;
   for (const auto& [bundle, folder] :
-       {std::pair{"lobby", "Textures/Lobby"}, std::pair{"costume", "Textures/Costume"}}) {
+       {std::pair{"lobby", "Textures/Lobby"}, std::pair{"costume", "Textures/Costume"},
+        std::pair{"illust", "Textures/Illust"}}) {
     std::map<std::string, std::vector<uint8_t>> entries;
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(sources / folder)) {
       if (!file.is_regular_file()) continue;

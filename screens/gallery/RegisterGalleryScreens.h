@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the gallery's component types.
+void RegisterGalleryScreens();
