@@ -1,0 +1,131 @@
+// The story player over the shipped tables and templates: its music, the option bar's
+// auto and skip buttons, and the backlog pausing the choice timer.
+
+#include <gtest/gtest.h>
+
+#include "data/store/DataManager.h"
+#include "framework/sound/SoundManager.h"
+#include "story/backlog/UIStoryLog.h"
+#include "story/choice/UISelect.h"
+#include "story/manager/StoryManager.h"
+#include "story/option/UIStoryOption.h"
+#include "tests/screens/common/HudFixture.h"
+
+namespace {
+
+using Quillmark::GameManager;
+using Quillmark::kAUTO;
+
+constexpr int32_t kRADIO_STORY = 2;
+constexpr int32_t kRADIO_CHOICE_ROW = 3;
+constexpr int32_t kRADIO_TIMEOUT_BRANCH = 7;
+constexpr int32_t kSHELVES_STORY = 21;  // music on row 1, its fade command on row 3
+constexpr int32_t kSHELVES_FADE_ROW = 3;
+
+class StoryOptionBarTest : public test::HudTest {
+ protected:
+  StoryOptionBarTest() {
+    SetUser(R"({"USER": {"NAME": "Sky", "DATE": 9}})");
+    StoryManager::Instance()->Initialization(true);
+  }
+  StoryManager& Story() { return *StoryManager::Instance(); }
+  void TapUntilRow(int32_t row) {
+    for (int i = 0; i < 60 && Story().GetCurrentIndex() != row; ++i) {
+      harness.Tap(360, 300);
+      harness.Step(20, kFRAME);
+    }
+    ASSERT_EQ(Story().GetCurrentIndex(), row);
+  }
+};
+
+TEST_F(StoryOptionBarTest, MusicStartsFromItsRowAndTheFadeCommandFadesToSilenceThenStops) {
+  Quillmark::SoundManager* sound = Quillmark::SoundManager::Instance();
+  const float configured = DataManager::Instance()->ConfigData().BGM_VOLUMN;
+  Story().PlayStory(kSHELVES_STORY, true, false);
+  for (int i = 0; i < 200 && Story().GetCurrentIndex() != kSHELVES_FADE_ROW; ++i) {
+    harness.Tap(360, 300);
+    harness.Step(1, kFRAME);
+  }
+  ASSERT_EQ(Story().GetCurrentIndex(), kSHELVES_FADE_ROW);
+  ASSERT_TRUE(Story().IsStopBGM());
+  // Frames of 0.3 s do not divide the 2 s fade: its last frame overshoots.
+  float last = configured;
+  for (int i = 0; i < 6; ++i) {
+    harness.Step(1, 0.3f);
+    EXPECT_GE(sound->GetBGMVolume(), 0.0f);
+    EXPECT_LE(sound->GetBGMVolume(), last);
+    last = sound->GetBGMVolume();
+  }
+  harness.Step(3, 0.3f);
+  EXPECT_FALSE(Story().IsStopBGM());
+  EXPECT_FLOAT_EQ(sound->GetBGMVolume(), configured) << "the volume is given back";
+}
+
+TEST_F(StoryOptionBarTest, TheAutoButtonTogglesFastAutoAndSkipStopsOnTheChoice) {
+  Story().PlayStory(kRADIO_STORY, true, false);
+  harness.Step(5, kFRAME);
+  UIStoryOption* bar = Screen<UIStoryOption>();
+  ASSERT_NE(bar, nullptr);
+
+  bar->OnTouchChangeAuto();
+  EXPECT_EQ(Story().Auto(), kAUTO::Fast);
+  harness.Step(200, kFRAME);  // no taps: the lines go on by themselves
+  EXPECT_EQ(Story().GetCurrentIndex(), kRADIO_CHOICE_ROW);
+
+  bar->OnTouchChangeAuto();
+  EXPECT_EQ(Story().Auto(), kAUTO::None);
+
+  Story().SetAuto(kAUTO::Fast2x);
+  bar->OnTouchChangeAuto();
+  EXPECT_EQ(Story().Auto(), kAUTO::Fast2x) << "the button only toggles fast auto";
+  Story().SetAuto(kAUTO::None);
+
+  Story().PlayStory(kRADIO_STORY, true, false);  // not ended, so not seen: plays again
+  harness.Step(5, kFRAME);
+  ASSERT_EQ(Story().GetCurrentIndex(), 1);
+  Screen<UIStoryOption>()->OnTouchskip();
+  EXPECT_EQ(Story().GetCurrentIndex(), kRADIO_CHOICE_ROW) << "skip stops on the choice";
+}
+
+TEST_F(StoryOptionBarTest, DoubleSpeedAutoReachesTheChoiceSoonerThanFast) {
+  auto framesToChoice = [this](kAUTO mode) {
+    Story().PlayStory(kRADIO_STORY, true, false);
+    Story().SetAuto(mode);
+    int frames = 0;
+    while (Story().GetCurrentIndex() != kRADIO_CHOICE_ROW && frames < 2000) {
+      harness.Step(1, kFRAME);
+      ++frames;
+    }
+    Story().EndStory();
+    Story().SetAuto(kAUTO::None);
+    return frames;
+  };
+  const int fast = framesToChoice(kAUTO::Fast);
+  const int doubled = framesToChoice(kAUTO::Fast2x);
+  EXPECT_LT(fast, 2000) << "fast auto reaches the choice";
+  EXPECT_LT(doubled, fast);
+}
+
+TEST_F(StoryOptionBarTest, TheChoiceTimerPausesWhileTheBacklogIsOpenAndResumesAfter) {
+  Story().PlayStory(kRADIO_STORY, true, false);
+  TapUntilRow(kRADIO_CHOICE_ROW);
+  harness.Step(40, kFRAME);
+  auto* choice = GameManager::Instance()->GetObject<UISelect>();
+  ASSERT_NE(choice, nullptr);
+  ASSERT_TRUE(choice->IsActiveTimer());
+
+  Screen<UIStoryOption>()->OnTouchLog();
+  harness.Step(5, kFRAME);
+  ASSERT_TRUE(GameManager::Instance()->IsActive<UIStoryLog>());
+  EXPECT_TRUE(choice->IsPauseTimer());
+  harness.RunFor(20, kFRAME);
+  EXPECT_EQ(Story().GetCurrentIndex(), kRADIO_CHOICE_ROW) << "no time-out behind the backlog";
+
+  Screen<UIStoryLog>()->OnEscapeEvent();
+  harness.Step(2, kFRAME);
+  EXPECT_FALSE(choice->IsPauseTimer());
+  harness.RunFor(11, kFRAME);
+  EXPECT_EQ(Story().GetCurrentIndex(), kRADIO_TIMEOUT_BRANCH);
+}
+
+}  // namespace
