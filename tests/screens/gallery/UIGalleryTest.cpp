@@ -10,6 +10,8 @@
 #include "screens/gallery/UIGalleryIllust.h"
 #include "screens/gallery/UIGalleryShare.h"
 #include "screens/gallery/UIGallerySlot.h"
+#include "story/RegisterStoryComponents.h"
+#include "story/backlog/UIStoryLog.h"
 #include "tests/screens/common/MenuFixture.h"
 
 namespace {
@@ -35,6 +37,7 @@ TEST(GalleryCompletionRate, RoundsHalvesToEvenAndIsZeroForAnEmptyTable) {
 class UIGalleryTest : public test::MenuTest {
  protected:
   UIGalleryTest() {
+    RegisterStoryComponents();  // the replay shows the backlog
     LoadPictureBundles();
     platform::PictureShare::Use(std::make_unique<platform::RecordingPictureShare>());
   }
@@ -147,7 +150,7 @@ TEST_F(UIGalleryTest, TheFirstViewPaysTheRewardOnceThenOpensTheFullView) {
   EXPECT_FALSE(Slot(kPROLOGUE)->IsReward()) << "the stored document keeps the reward taken";
 }
 
-TEST_F(UIGalleryTest, HidesTheControlsOnATapAndReplays) {
+TEST_F(UIGalleryTest, HidesTheControlsOnATapAndOpensTheBacklogToReplay) {
   Own({{kPROLOGUE, 1}});
   Change("{\"ITEM\": {\"801\": {\"ITEM_CODE\": 801, \"QTY\": 1, \"REWARD_DT\": 1}}}");
   Open();
@@ -161,10 +164,15 @@ TEST_F(UIGalleryTest, HidesTheControlsOnATapAndReplays) {
   EXPECT_TRUE(Shown<UIGalleryIllust>("Buttons"));
   EXPECT_TRUE(Shown<UIGalleryIllust>("TitleRoot"));
 
-  // The backlog's template comes with the story screens; until then the replay opens
-  // nothing and the full view stays.
   TapOn<UIGalleryIllust>("Buttons/Replay");
   harness.Step(1, kFRAME);
+  UIStoryLog* log = Screen<UIStoryLog>();
+  ASSERT_NE(log, nullptr);
+  EXPECT_TRUE(log->CacheGameObject().ActiveSelf());
+  Capture("gallery_replay");
+  harness.PressBack();
+  harness.Step(1, kFRAME);
+  EXPECT_FALSE(GameManager::Instance()->IsActive<UIStoryLog>());
   EXPECT_TRUE(GameManager::Instance()->HasKey<UIGalleryIllust>());
 }
 

@@ -157,7 +157,9 @@ TEST_F(UIPerformTest, ClaimsADailyChainAndMovesOnWhenItsNextRowIsShown) {
   EXPECT_TRUE(Chain(kDAILY_CHAIN)->IsFinish());
 }
 
-TEST_F(UIPerformTest, ClaimsTheLastRowOfATotalChainAndRefusesARowNotReached) {
+// Each total row also asks for its own claim (a condition not counted), so its chain
+// moves on only once the row is claimed.
+TEST_F(UIPerformTest, ClaimsATotalChainStepByStepAndRefusesARowNotReached) {
   Own({{100, 10}, {101, 1000}});
   SetScheduleCounts(0, 2);
   Open();
@@ -174,18 +176,32 @@ TEST_F(UIPerformTest, ClaimsTheLastRowOfATotalChainAndRefusesARowNotReached) {
   SetScheduleCounts(0, 30);
   Reopen();
   TapOn(Tab(PerformData::kTAB_TYPE::Total)->CacheGameObject());
-  EXPECT_EQ(Chain(kTOTAL_CHAIN)->Row().INDEX, 204) << "every row met: the chain's last row";
-  Claim(kTOTAL_CHAIN);
-  std::vector<engine::Json> sent = SentPackets();
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0]["PERFORM"]["FINISH_PERFORM"]["204"]["INDEX"], 204);
-  EXPECT_TRUE(sent[0]["PERFORM"]["FINISH_PERFORM"]["204"]["DT"].is_number());
-  EXPECT_FALSE(sent[0]["PERFORM"].contains("DAILY_PERFORM"));
-  EXPECT_EQ(sent[0]["ITEM"]["100"]["QTY"], 40);
-  EXPECT_EQ(sent[0]["PERFORM"]["OBTAIN_ITEM"]["100"]["QTY"], 30);
-  EXPECT_EQ(Stored("PERFORM")["FINISH_PERFORM"]["204"]["INDEX"], 204);
-  EXPECT_EQ(Toasts(), std::vector<std::string>{"Goal reward claimed."});
+  struct Step {
+    int32_t index, item, qty, total;
+  };
+  for (const Step& step :
+       std::vector<Step>{{202, 101, 300, 1300}, {203, 100, 10, 20}, {204, 100, 30, 50}}) {
+    const std::string index = std::to_string(step.index);
+    const std::string item = std::to_string(step.item);
+    ASSERT_EQ(Chain(kTOTAL_CHAIN)->Row().INDEX, step.index) << "every row met: one at a time";
+    EXPECT_TRUE(Chain(kTOTAL_CHAIN)->IsReward());
+    Claim(kTOTAL_CHAIN);
+    std::vector<engine::Json> sent = SentPackets();
+    ASSERT_EQ(sent.size(), 1u) << index;
+    EXPECT_EQ(sent[0]["PERFORM"]["FINISH_PERFORM"][index]["INDEX"], step.index);
+    EXPECT_TRUE(sent[0]["PERFORM"]["FINISH_PERFORM"][index]["DT"].is_number());
+    EXPECT_FALSE(sent[0]["PERFORM"].contains("DAILY_PERFORM"));
+    EXPECT_EQ(sent[0]["ITEM"][item]["QTY"], step.total);
+    EXPECT_EQ(Stored("ITEM")[item]["QTY"], step.total);
+    EXPECT_EQ(Stored("PERFORM")["FINISH_PERFORM"][index]["INDEX"], step.index);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"Goal reward claimed."});
+    ClearToasts();
+  }
+  EXPECT_EQ(Chain(kTOTAL_CHAIN)->Row().INDEX, 204) << "the last row stays, claimed";
   EXPECT_TRUE(Chain(kTOTAL_CHAIN)->IsFinish());
+  Claim(kTOTAL_CHAIN);
+  EXPECT_TRUE(SentPackets().empty());
+  EXPECT_EQ(Toasts(), std::vector<std::string>{"You have already claimed this reward."});
 
   harness.PressBack();
   EXPECT_FALSE(GameManager::Instance()->HasKey<UIPerform>()) << "the back key closes the screen";
