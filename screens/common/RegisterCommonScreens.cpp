@@ -6,6 +6,7 @@
 #include "screens/common/UIBottomBar.h"
 #include "screens/common/UIBottomBarSlot.h"
 #include "screens/common/UIFade.h"
+#include "screens/common/UIInputName.h"
 #include "screens/common/UIItemInfo.h"
 #include "screens/common/UIItemSlot.h"
 #include "screens/common/UIItemStatSlot.h"
@@ -31,4 +32,5 @@ void RegisterCommonScreens() {
   registry.Add<UINotice>();
   registry.Add<UIBaseNoticeSlot>();
   registry.Add<UINoticeSlot>();
+  registry.Add<UIInputName>();
 }

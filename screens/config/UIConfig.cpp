@@ -17,6 +17,7 @@
 #include "net/NetworkManager.h"
 #include "net/packets/PacketToast.h"
 #include "platform/push/PushConsentStandIn.h"
+#include "screens/common/UIInputName.h"
 #include "screens/lobby/UILobby.h"
 #include "screens/logo/UILogo.h"
 #include "screens/schedule/UIScheduleActive.h"
@@ -130,6 +131,7 @@ bool UIConfig::InvokeMethod(const std::string& method, const engine::MethodArgum
       {"OnTouchBtnLogOut", &UIConfig::OnTouchBtnLogOut},
       {"OnTouchAccountDrop", &UIConfig::OnTouchAccountDrop},
       {"OnTouchBtnLinkAccount", &UIConfig::OnTouchBtnLinkAccount},
+      {"OnTouchBtnInputName", &UIConfig::OnTouchBtnInputName},
       {"OnTouchBtnContactUs", &UIConfig::OnTouchBtnContactUs},
       {"OnEscapeEvent", &UIConfig::OnEscapeEvent}};
   for (const auto& [name, handler] : kHandlers) {
@@ -403,6 +405,10 @@ void UIConfig::LogOut() {
 
 void UIConfig::OnTouchBtnLinkAccount() {
   if (m_ConfigData->LOGIN_TYPE != kLOGIN_TYPE::Guest) ToastWithCancel(kTEXT_ALREADY_LINKED);
+}
+
+void UIConfig::OnTouchBtnInputName() {
+  GameManager::Instance()->Push<UIInputName>(Constants::kPREFAB_UI_COMMON_INPUT_NAME);
 }
 
 void UIConfig::OnTouchBtnContactUs() {

@@ -60,6 +60,7 @@ class UIConfig : public Quillmark::SLayer, public engine::MethodTarget {
   void OnTouchBtnLogOut();
   void OnTouchAccountDrop();
   void OnTouchBtnLinkAccount();
+  void OnTouchBtnInputName();
   void OnTouchBtnContactUs();
 
   // Restarts the game's screens in the language through the logo, back to the lobby.
