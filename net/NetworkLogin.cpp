@@ -6,6 +6,7 @@
 #include "framework/screens/GameManager.h"
 #include "framework/util/TimeExtension.h"
 #include "net/NetworkManager.h"
+#include "services/analytics/AppEventManager.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void NetworkManager::RequestUserData() {
         // The document's DT was stamped just now: the server clock counts from here.
         Quillmark::GameManager* registry = Quillmark::GameManager::Instance();
         registry->ClearTick();
+        Quillmark::AppEventManager::Instance()->KeepPlayClock();
         registry->ClearPlayTime();
         manager->NotifyTitle(kLOGIN_RESULT::SignInSuccess);
       }));

@@ -22,6 +22,7 @@
 #include "screens/common/UIItemInfo.h"
 #include "screens/common/UIItemSlot.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "services/analytics/AppEventManager.h"
 
 namespace {
 
@@ -203,7 +204,12 @@ void UIBag::OnTouchUse() {
     return ShowToastWithEffect(kEQUIPPED_ALREADY_TEXT);
   const int32_t itemCode = m_ItemCode;
   NetworkManager::Instance()->ReqBagUseItem(
-      itemCode, Quillmark::BindToOwner(*this, [this, itemCode] { UpdateResult(itemCode); }));
+      itemCode, Quillmark::BindToOwner(*this, [this, itemCode] {
+        if (const ItemTableData* item = TableManager::Instance()->GetItemData(itemCode)) {
+          Quillmark::AppEventManager::Instance()->ItemUse(item->APP_EVENT);
+        }
+        UpdateResult(itemCode);
+      }));
 }
 
 void UIBag::UpdateResult(int32_t itemCode) {

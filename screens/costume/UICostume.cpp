@@ -23,6 +23,7 @@
 #include "screens/common/UIBottomBar.h"
 #include "screens/costume/UICostumeSlot.h"
 #include "screens/costume/UICostumeStatSlot.h"
+#include "services/analytics/AppEventManager.h"
 
 namespace {
 
@@ -238,13 +239,16 @@ void UICostume::OnTouchPurchase() {
   if (!row) return;
   if (!Data().HasItemQty(row->PAY.ITEM_CODE, row->PAY.QTY, true))
     return ShowToastWithEffect(kCANNOT_PAY_TOAST);
-  NetworkManager::Instance()->ReqPurchaseCostume(*row, Quillmark::BindToOwner(*this, [this] {
-    UpdateBtn();
-    UpdatePrice();
-    UpdateObtained();
-    UpdateEquip();
-    ShowToastWithEffect(kBOUGHT_TOAST);
-  }));
+  const ShopData bought = *row;
+  NetworkManager::Instance()->ReqPurchaseCostume(
+      *row, Quillmark::BindToOwner(*this, [this, bought] {
+        Quillmark::AppEventManager::Instance()->AssetUse(bought);
+        UpdateBtn();
+        UpdatePrice();
+        UpdateObtained();
+        UpdateEquip();
+        ShowToastWithEffect(kBOUGHT_TOAST);
+      }));
 }
 
 void UICostume::OnTouchEquip() {

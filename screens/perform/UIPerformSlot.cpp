@@ -14,6 +14,7 @@
 #include "framework/text/TextManager.h"
 #include "net/NetworkManager.h"
 #include "net/packets/PacketToast.h"
+#include "services/analytics/AppEventManager.h"
 
 namespace {
 
@@ -139,7 +140,9 @@ void UIPerformSlot::OnTouchReward() {
   }
   const int32_t groupCode = m_PerformData.GROUP_CODE;
   NetworkManager::Instance()->ReqFinishPerform(
-      m_PerformData, Quillmark::BindToOwner(*this, [this, groupCode] {
+      m_PerformData,
+      Quillmark::BindToOwner(*this, [this, groupCode, performEvent = m_PerformData.APP_EVENT] {
+        Quillmark::AppEventManager::Instance()->Perform(performEvent);
         if (const PerformData* next = TableManager::Instance()->GetGroupCodePerformData(groupCode))
           UpdateUI(*next);
         ShowToastWithEffect(kCLAIMED_TOAST);

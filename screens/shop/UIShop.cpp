@@ -21,6 +21,7 @@
 #include "screens/schedule/RewardedAdvert.h"
 #include "screens/shop/UIShopSlot.h"
 #include "screens/shop/UIShopTabSlot.h"
+#include "services/analytics/AppEventManager.h"
 
 namespace {
 
@@ -241,6 +242,7 @@ void UIShop::OnTouchPurchase() {
   const int32_t itemCode = m_SelectedRow->INDEX;
   NetworkManager::Instance()->ReqPurchase(*m_SelectedRow,
                                           Quillmark::BindToOwner(*this, [this, itemCode] {
+                                            LogPurchase(itemCode);
                                             UpdatePurchase(itemCode);
                                             ShowToastWithEffect(kBOUGHT_TOAST);
                                           }));
@@ -251,11 +253,18 @@ void UIShop::OnTouchPurchaseAndUse() {
   const int32_t itemCode = m_SelectedRow->INDEX;
   NetworkManager::Instance()->ReqPurchaseAndUse(
       *m_SelectedRow, Quillmark::BindToOwner(*this, [this, itemCode] {
+        LogPurchase(itemCode);
         const ItemTableData::kTYPE type = TableManager::Instance()->GetItemTypeData(itemCode);
         if (type == ItemTableData::kTYPE::Tool) PlaySound(kSOUND::USE_WEAPON);
         if (type == ItemTableData::kTYPE::Necessity) PlaySound(kSOUND::USE_FOOD);
         UpdatePurchase(itemCode);
       }));
+}
+
+void UIShop::LogPurchase(int32_t itemCode) {
+  if (const ShopData* row = TableManager::Instance()->GetShopData(itemCode)) {
+    Quillmark::AppEventManager::Instance()->AssetUse(*row);
+  }
 }
 
 void UIShop::UpdatePurchase(int32_t itemCode) {

@@ -72,6 +72,8 @@ class UIShop : public Quillmark::SLayer, public engine::MethodTarget {
   void PaintButton(const engine::Ref<ui::UISprite>& sprite, const engine::Ref<ui::UILabel>& label,
                    const std::string& spriteName, engine::Color color, engine::Color effect);
   bool IsValidPurchase() const;
+  // The purchase analytics event of the bought row.
+  void LogPurchase(int32_t itemCode);
   void UpdatePurchase(int32_t itemCode);
 
   engine::Ref<ui::UIScrollView> m_ScrollView;

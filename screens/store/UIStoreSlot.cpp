@@ -11,6 +11,7 @@
 #include "framework/util/TextExtension.h"
 #include "net/NetworkManager.h"
 #include "net/packets/PacketToast.h"
+#include "services/analytics/AppEventManager.h"
 
 namespace {
 
@@ -64,7 +65,10 @@ void UIStoreSlot::OnTouchSlot() {
   if (!m_ShopData) return;
   Quillmark::SoundManager::Instance()->PlayEffect(kBUNDLE::Sounds, TouchSound(*m_ShopData), 1.0f);
   NetworkManager::Instance()->ReqPurchase(
-      *m_ShopData, Quillmark::BindToOwner(*this, [] { ShowToastWithEffect(kBOUGHT_TOAST); }));
+      *m_ShopData, Quillmark::BindToOwner(*this, [shopEvent = m_ShopData->APP_EVENT] {
+        Quillmark::AppEventManager::Instance()->Payment(shopEvent);
+        ShowToastWithEffect(kBOUGHT_TOAST);
+      }));
 }
 
 void UIStoreSlot::DisposeObject() {

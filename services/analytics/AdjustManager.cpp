@@ -1,7 +1,7 @@
 #include "services/analytics/AdjustManager.h"
 
-#include "services/analytics/AdjustSetting.h"
 #include "framework/resources/SettingsInstance.h"
+#include "services/analytics/AdjustSetting.h"
 
 namespace Quillmark {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "framework/core/WorkerResult.h"
+#include "framework/resources/SettingsInstance.h"
 #include "platform/social/SocialClient.h"
 #include "services/analytics/FacebookSetting.h"
-#include "framework/resources/SettingsInstance.h"
-#include "framework/core/WorkerResult.h"
 
 namespace Quillmark {
 

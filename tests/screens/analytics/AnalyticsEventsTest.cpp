@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Constants.h"
+#include "platform/social/SocialClient.h"
+#include "screens/shop/UIShop.h"
+#include "screens/shop/UIShopSlot.h"
+#include "server/Backend.h"
+#include "services/analytics/AppEventManager.h"
+#include "services/analytics/FacebookManager.h"
+#include "tests/screens/common/MenuFixture.h"
+
+namespace {
+
+using Quillmark::AppEventManager;
+using Quillmark::FacebookManager;
+using Quillmark::GameManager;
+
+// The progress block of a new guest: 0 dia, 1000 coin, the basic clothes.
+const std::string kNEW_GUEST_PROGRESS =
+    R"("saw_ending":0,"have_dia":0,"have_coin":1000,"have_costume":1,)"
+    R"("costume_wear":"shop_basic_clothes","have_perform":0,"perform_reward":0)";
+
+class AnalyticsEventsTest : public test::MenuTest {
+ protected:
+  AnalyticsEventsTest() {
+    platform::SocialClient::Shared().ResetForTests();
+    FacebookManager::Instance()->Initialization("123456789012345");
+    StepUntil([] { return FacebookManager::Instance()->IsInitialized(); });
+    Events();
+  }
+
+  // Events the backend logged since the last call, as "name params" lines; the queue is
+  // given the seconds to send what waits.
+  std::vector<std::string> Events(double waitSeconds = 0) {
+    if (waitSeconds > 0) harness.RunFor(waitSeconds, kFRAME);
+    platform::CloudClient::DefaultInstance().WaitIdle();
+    std::vector<std::string> lines;
+    const auto events = backend.Service().Events().Events();
+    for (size_t i = m_Seen; i < events.size(); ++i) {
+      lines.push_back(events[i].name + " " + events[i].params.dump());
+    }
+    m_Seen = events.size();
+    return lines;
+  }
+
+  UIShopSlot* ShopRow(int32_t itemCode) {
+    for (UIShopSlot* slot : harness.scene().FindObjectsOfType<UIShopSlot>()) {
+      if (slot->ItemCode() == itemCode) return slot;
+    }
+    return nullptr;
+  }
+
+ private:
+  size_t m_Seen = 0;
+};
+
+TEST_F(AnalyticsEventsTest, QueuedEventsLeaveOneEveryIntervalAndImmediateOnesAtOnce) {
+  AppEventManager::Instance()->Lobby();
+  AppEventManager::Instance()->ButtonEventLog(AppEventManager::kBUTTON_TYPE::Play);
+  EXPECT_TRUE(Events(1.1).empty()) << "nothing leaves before the interval";
+  EXPECT_EQ(Events(0.12), std::vector<std::string>{"Lobby {" + kNEW_GUEST_PROGRESS + "}"});
+  EXPECT_EQ(Events(1.2),
+            std::vector<std::string>{R"(Lobby_button_click {"type":"play","schedule_day":0,)" +
+                                     kNEW_GUEST_PROGRESS + "}"});
+  AppEventManager::Instance()->EventLog("Now", {{"n", std::int64_t{1}}}, true);
+  EXPECT_EQ(Events(), std::vector<std::string>{R"(Now {"n":1})"});
+}
+
+TEST_F(AnalyticsEventsTest, EventsWaitForTheSocialClientAndRespectConsent) {
+  platform::SocialClient::Shared().ResetForTests();
+  AppEventManager::Instance()->Lobby();
+  EXPECT_TRUE(Events(2.5).empty()) << "dropped while the client is not started";
+
+  FacebookManager::Instance()->Initialization("123456789012345");
+  StepUntil([] { return FacebookManager::Instance()->IsInitialized(); });
+  platform::CloudClient::DefaultInstance().SetAnalyticsConsent(false, false);
+  Events();
+  AppEventManager::Instance()->Lobby();
+  EXPECT_TRUE(Events(2.5).empty()) << "kept home without consent";
+  platform::CloudClient::DefaultInstance().SetAnalyticsConsent(true, true);
+}
+
+TEST_F(AnalyticsEventsTest, EachButtonSendsItsTypeText) {
+  using kBUTTON_TYPE = AppEventManager::kBUTTON_TYPE;
+  const std::vector<std::pair<kBUTTON_TYPE, std::string>> cases = {
+      {kBUTTON_TYPE::Offer, "offer"},
+      {kBUTTON_TYPE::Gallery, "gallery"},
+      {kBUTTON_TYPE::Perform, "perform"},
+      {kBUTTON_TYPE::Ad, ""},
+      {kBUTTON_TYPE::Dia, "dia"},
+      {kBUTTON_TYPE::Coin, "coin"},
+      {kBUTTON_TYPE::Mail, "mail"},
+      {kBUTTON_TYPE::State, "state"},
+      {kBUTTON_TYPE::Bag, ""},
+      {kBUTTON_TYPE::Costume, "costume"},
+      {kBUTTON_TYPE::Store, "store"},
+      {kBUTTON_TYPE::Play, "play"},
+      {kBUTTON_TYPE::Setting, "setting"},
+      {kBUTTON_TYPE::StateDanger, "state danger"},
+      {static_cast<kBUTTON_TYPE>(99), ""}};
+  for (const auto& [type, text] : cases) {
+    AppEventManager::Instance()->ButtonEventLog(type);
+    const std::vector<std::string> sent = Events(1.3);
+    ASSERT_EQ(sent.size(), 1u) << text;
+    EXPECT_EQ(sent[0], R"(Lobby_button_click {"type":")" + text + R"(","schedule_day":0,)" +
+                           kNEW_GUEST_PROGRESS + "}");
+  }
+}
+
+TEST_F(AnalyticsEventsTest, AShopPurchaseReportsItsRowAndCurrencyOnceItSucceeds) {
+  Own({{100, 10}, {101, 1000}});
+  Events();
+  GameManager::Instance()->Push<UIShop>(Constants::kPREFAB_UI_SHOP);
+  harness.Step(1, kFRAME);
+  TapOn(ShopRow(501)->CacheGameObject());
+  TapOn<UIShop>("Buy");
+  EXPECT_TRUE(Events().empty()) << "nothing before the purchase's reply";
+  StepUntilIdle();
+  EXPECT_EQ(Events(1.3), std::vector<std::string>{
+                             R"(Coin_use {"payment_type":"shop_can","schedule_day":0,)"
+                             R"("saw_ending":0,"have_dia":10,"have_coin":920,"have_costume":1,)"
+                             R"("costume_wear":"shop_basic_clothes","have_perform":0,)"
+                             R"("perform_reward":0})"});
+  TapOn(ShopRow(503)->CacheGameObject());
+  TapOn<UIShop>("Buy");
+  StepUntilIdle();
+  const std::vector<std::string> sent = Events(1.3);
+  ASSERT_EQ(sent.size(), 1u) << ::testing::PrintToString(sent);
+  EXPECT_EQ(sent[0].rfind(R"(Dia_use {"payment_type":"shop_firstaid")", 0), 0u) << sent[0];
+}
+
+}  // namespace
