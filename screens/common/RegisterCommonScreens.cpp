@@ -10,6 +10,7 @@
 #include "screens/common/UIItemInfo.h"
 #include "screens/common/UIItemSlot.h"
 #include "screens/common/UIItemStatSlot.h"
+#include "screens/common/UILoginPopup.h"
 #include "screens/common/UINetworkProgress.h"
 #include "screens/common/UINotice.h"
 #include "screens/common/UIPermission.h"
@@ -33,4 +34,5 @@ void RegisterCommonScreens() {
   registry.Add<UIBaseNoticeSlot>();
   registry.Add<UINoticeSlot>();
   registry.Add<UIInputName>();
+  registry.Add<UILoginPopup>();
 }

@@ -2,7 +2,10 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "screens/config/UIConfig.h"
+#include "screens/config/UILinkAccountPopup.h"
 
 void RegisterConfigScreens() {
-  engine::ComponentRegistry::Instance().Add<UIConfig>();
+  engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+  registry.Add<UIConfig>();
+  registry.Add<UILinkAccountPopup>();
 }

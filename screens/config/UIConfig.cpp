@@ -18,6 +18,8 @@
 #include "net/packets/PacketToast.h"
 #include "platform/push/PushConsentStandIn.h"
 #include "screens/common/UIInputName.h"
+#include "screens/common/UILoginPopup.h"
+#include "screens/config/UILinkAccountPopup.h"
 #include "screens/lobby/UILobby.h"
 #include "screens/logo/UILogo.h"
 #include "screens/schedule/UIScheduleActive.h"
@@ -398,13 +400,16 @@ void UIConfig::LogOut() {
           GameManager* screens = GameManager::Instance();
           screens->Show<UITitle>();
           screens->Notify<UITitle>(UITitle::kNOTIFY::UpdateLogOut);
+          screens->Push<UILoginPopup>(Constants::kPREFAB_UI_COMMON_LOGIN_POPUP);
         });
       },
       Constants::kPREFAB_UI_LOGO);
 }
 
 void UIConfig::OnTouchBtnLinkAccount() {
-  if (m_ConfigData->LOGIN_TYPE != kLOGIN_TYPE::Guest) ToastWithCancel(kTEXT_ALREADY_LINKED);
+  if (m_ConfigData->LOGIN_TYPE != kLOGIN_TYPE::Guest) return ToastWithCancel(kTEXT_ALREADY_LINKED);
+  GameManager::Instance()->Push<UILinkAccountPopup>(
+      Constants::kPREFAB_UI_CONFIG_LINK_ACCOUNT_POPUP);
 }
 
 void UIConfig::OnTouchBtnInputName() {

@@ -12,6 +12,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/text/LocalizationSettings.h"
 #include "platform/push/PushConsentStandIn.h"
+#include "screens/common/UILoginPopup.h"
 #include "screens/config/UIConfig.h"
 #include "screens/lobby/UILobby.h"
 #include "screens/logo/UILogo.h"
@@ -161,6 +162,11 @@ TEST_F(UIConfigTest, LogOutGoesBackToTheTitleWithNoLoginStored) {
   StepUntil([&] { return Screen<UILogo>() == nullptr && Screen<UIConfig>() == nullptr; });
   EXPECT_EQ(Screen<UILobby>(), nullptr);
   EXPECT_EQ(StoredConfig().LOGIN_TYPE, kLOGIN_TYPE::None);
+  ASSERT_NE(Screen<UILoginPopup>(), nullptr) << "the player picks a sign-in method again";
+  EXPECT_TRUE(Shown<UILoginPopup>("Frame/Grid/Google"));
+  EXPECT_FALSE(Shown<UILoginPopup>("Frame/Grid/Apple"));
+  EXPECT_FALSE(Shown<UILoginPopup>("Frame/Grid/GameCenter"));
+  Capture("login_popup");
 }
 
 TEST_F(UIConfigTest, AnAccountNotAGuestGetsTheLinkButtonGreyed) {
