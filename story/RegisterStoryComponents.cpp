@@ -5,6 +5,8 @@
 #include "story/background/VNParticleObject.h"
 #include "story/backlog/UIStoryLog.h"
 #include "story/backlog/UIStoryLogSlot.h"
+#include "story/character/UICharacter.h"
+#include "story/character/UICharacterSlot.h"
 #include "story/choice/UISelect.h"
 #include "story/choice/UISelectSlot.h"
 #include "story/debug/UIDebug.h"
@@ -30,6 +32,8 @@ void RegisterStoryComponents() {
   registry.Add<UIBackground>();
   registry.Add<Quillmark::VNParticleObject>();
   registry.Add<UIScreenEffect>();
+  registry.Add<UICharacter>();
+  registry.Add<UICharacterSlot>();
   registry.Add<UIIllust>();
   registry.Add<UIIllustSlot>();
 }

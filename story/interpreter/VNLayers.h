@@ -2,11 +2,11 @@
 
 #include "engine/core/Ref.h"
 #include "story/background/UIBaseBackground.h"
+#include "story/character/UIBaseCharacter.h"
 #include "story/choice/UIBaseSelect.h"
 #include "story/debug/UIBaseVNDebug.h"
 #include "story/effect/UIBaseScreenEffect.h"
 #include "story/illust/UIBaseIllust.h"
-#include "story/layers/UIBaseCharacter.h"
 #include "story/layers/UIBaseChatting.h"
 #include "story/layers/UIBaseInference.h"
 #include "story/layers/UIBaseReward.h"

@@ -15,6 +15,7 @@
 #include "framework/util/UtilManager.h"
 #include "story/background/UIBackground.h"
 #include "story/backlog/UIStoryLog.h"
+#include "story/character/UICharacter.h"
 #include "story/choice/UISelect.h"
 #include "story/debug/UIDebug.h"
 #include "story/effect/UIScreenEffect.h"
@@ -71,6 +72,7 @@ void StoryManager::Initialization(bool isUseBundle) {
 void StoryManager::OpenLayers(bool /*isUseBundle*/) {
   OnSelectEvent<UISelect>(kPREFAB_UI_VN_SELECT, m_ListOfSelect);
   OnBackgroundEvent<UIBackground>(Constants::kPREFAB_UI_VN_BG);
+  OnCharacterEvent<UICharacter>(Constants::kPREFAB_UI_VN_CHARACTER);
   OnIllustEvent<UIIllust>(Constants::kPREFAB_UI_VN_ILLUST);
   OnScreenEffectEvent<UIScreenEffect>(Constants::kPREFAB_UI_VN_SCREEN_EFFECT);
   OnScriptEvent<UIScript>(kPREFAB_UI_VN_SCRIPT);
