@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,6 +17,14 @@ struct NotificationChannel {
   std::string id;
   std::string name;
   std::string description;
+};
+
+// A one-time notification: shown at its fire time (local time, seconds since the epoch).
+struct LocalNotification {
+  std::string identifier;
+  std::string title;
+  std::string text;
+  int64_t fireTime = 0;
 };
 
 enum class NotificationPermission { NotRequested, Pending, Granted, Denied };
@@ -40,6 +49,17 @@ class LocalNotificationService {
   std::optional<NotificationChannel> Channel() const;
   std::shared_ptr<NotificationPermissionRequest> RequestPermission();
 
+  // A notification of an identifier already scheduled replaces it.
+  void Schedule(const LocalNotification& notification);
+  // Moves the notifications due at that time to the delivered list (the phone shows them).
+  void DeliverDue(int64_t now);
+  void CancelScheduled(const std::string& identifier);
+  void CancelDelivered(const std::string& identifier);
+  void CancelAllScheduled();
+  void CancelAllDelivered();
+  std::vector<LocalNotification> Scheduled() const;
+  std::vector<LocalNotification> Delivered() const;
+
   // What the next permission request answers; tests set it.
   void SetPermissionAnswer(NotificationPermission answer);
   std::vector<std::string> Calls() const { return m_Log.Calls(); }
@@ -50,6 +70,8 @@ class LocalNotificationService {
   mutable std::mutex m_Mutex;
   std::optional<NotificationChannel> m_Channel;
   NotificationPermission m_Answer = NotificationPermission::Granted;
+  std::vector<LocalNotification> m_Scheduled;
+  std::vector<LocalNotification> m_Delivered;
   CallLog<> m_Log;
   WorkerPool m_Workers{1};
 };

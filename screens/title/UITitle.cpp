@@ -21,6 +21,7 @@
 #include "screens/prologue/UIPrologue.h"
 #include "screens/validclient/UIValidClient.h"
 #include "services/adverts/AppLovinManager.h"
+#include "services/privacy/PrivacyManager.h"
 #include "ui/UITexture.h"
 
 using namespace Quillmark;
@@ -137,6 +138,7 @@ void UITitle::SignInSuccess() {
   DataManager* data = DataManager::Instance();
   data->ConfigData().IS_FIRST_LOGIN = false;
   data->SaveConfigData();
+  Quillmark::PrivacyManager::Instance()->SetPrivacyConsent();
   AppLovinManager::Instance()->Initialization();
   GameManager* screens = GameManager::Instance();
   screens->Push<UILoading>(Constants::kPREFAB_UI_LOADING);

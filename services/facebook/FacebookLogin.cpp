@@ -2,10 +2,10 @@
 // sign-in and linking use.
 #include <memory>
 
+#include "framework/core/WorkerResult.h"
 #include "platform/signin/SocialLogin.h"
 #include "platform/social/SocialClient.h"
 #include "services/analytics/FacebookManager.h"
-#include "framework/core/WorkerResult.h"
 
 namespace Quillmark {
 namespace {

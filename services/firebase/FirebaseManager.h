@@ -56,6 +56,15 @@ class FirebaseManager : public SingletonGameObject<FirebaseManager> {
   void LinkWithFacebook(LinkCallback successCallback);
   void LinkWithApple(LinkCallback successCallback);
 
+  // Analytics storage and advert storage of the backend's analytics: both granted or both
+  // denied.
+  void SetAnalyticsConsent(bool consent);
+
+  // Brings the messaging topic subscription in line: subscribed to the current language's
+  // topic only while on. The same value twice sends nothing.
+  void SetPushable(bool isPush);
+  bool IsPush() const { return m_IsPush; }
+
   // Signs out of Google (after a Google request) and of the cloud backend.
   void SignOut();
   // Empty when nobody is signed in.
@@ -114,6 +123,7 @@ class FirebaseManager : public SingletonGameObject<FirebaseManager> {
   platform::CloudClient* m_Auth = nullptr;
   GoogleSignInConfiguration m_GoogleConfiguration;
   bool m_IsGoogleSignedIn = false;
+  bool m_IsPush = false;
 };
 
 }  // namespace Quillmark

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/signin/SignInClients.h"
 #include "framework/core/WorkerResult.h"
+#include "platform/signin/SignInClients.h"
 
 namespace Quillmark {
 

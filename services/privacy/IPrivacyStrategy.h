@@ -10,6 +10,8 @@ class IPrivacyStrategy {
   virtual ~IPrivacyStrategy() = default;
   // Calls the callback once, when the consent question is settled.
   virtual void CheckPrivacyPolicy(std::function<void()> callback) = 0;
+  // Hands the stored consent to the advertising, analytics and offer-wall clients.
+  virtual void SetPrivacyConsent() = 0;
 };
 
 }  // namespace Quillmark

@@ -8,4 +8,8 @@ void PrivacyAndroid::CheckPrivacyPolicy(std::function<void()> callback) {
   PrivacyManager::Instance()->CheckConsentInfo(std::move(callback));
 }
 
+void PrivacyAndroid::SetPrivacyConsent() {
+  PrivacyManager::ApplyConsent(PrivacyManager::CurrentConsent());
+}
+
 }  // namespace Quillmark

@@ -8,6 +8,7 @@ namespace Quillmark {
 class PrivacyAndroid final : public IPrivacyStrategy {
  public:
   void CheckPrivacyPolicy(std::function<void()> callback) override;
+  void SetPrivacyConsent() override;
 };
 
 }  // namespace Quillmark

@@ -4,6 +4,7 @@
 
 #include "data/store/DataManager.h"
 #include "framework/core/WorkerResult.h"
+#include "services/firebase/FirebaseManager.h"
 #include "services/privacy/PrivacyAndroid.h"
 
 namespace Quillmark {
@@ -17,12 +18,44 @@ std::function<void(const std::string&)> PostTo(
 
 }  // namespace
 
+PrivacyConsent PrivacyManager::CurrentConsent() {
+  DataManager* data = DataManager::Instance();
+  const ::ConfigData& config = data->ConfigData();
+  PrivacyConsent consent;
+  consent.isAsked = PrivacyManager::Instance()->IsConsentAsked();
+  if (data->UserData().IS_DO_NOT_SELL) return consent;
+  consent.personalAd = config.IS_PERSONAL_AD;
+  consent.doNotSell = config.IS_AGE_RESTRICTED_USER || config.IS_DO_NOT_SELL;
+  consent.analytics = config.IS_PERSONAL_AD;
+  consent.offerwallUserConsent = config.IS_PERSONAL_AD;
+  consent.belowConsentAge = config.IS_AGE_RESTRICTED_USER;
+  return consent;
+}
+
+void PrivacyManager::ApplyConsent(const PrivacyConsent& consent) {
+  FirebaseManager::Instance()->SetAnalyticsConsent(consent.analytics);
+  OnConsentApplied.Raise(consent);
+}
+
 void PrivacyManager::Initialization() {
   m_PrivacyStrategy = std::make_unique<PrivacyAndroid>();
 }
 
 void PrivacyManager::CheckPrivacyConsent(std::function<void()> callback) {
   if (m_PrivacyStrategy) m_PrivacyStrategy->CheckPrivacyPolicy(std::move(callback));
+}
+
+void PrivacyManager::SetPrivacyConsent() {
+  if (m_PrivacyStrategy) m_PrivacyStrategy->SetPrivacyConsent();
+}
+
+void PrivacyManager::EnableTestModeOfGDPR(std::vector<std::string> testIds) {
+#if QM_CONSENT_TEST_MODE
+  m_IsTestModeOfGDPR = true;
+  m_ListOfTestID = std::move(testIds);
+#else
+  (void)testIds;
+#endif
 }
 
 void PrivacyManager::CheckConsentInfo(std::function<void()> callback) {
@@ -46,14 +79,15 @@ engine::Task PrivacyManager::RunConsentCheck(std::function<void()> callback) {
   client.RequestConsentInfoUpdate(GetConsentRequest(), PostTo(update));
   engine::WaitUntil updated([update] { return update->Ready(); });
   co_await updated;
-  bool personalAd = true;
+  m_IsConsentAsked = false;
   if (update->Take().empty()) {
     client.LoadAndShowConsentFormIfRequired(PostTo(form));
     engine::WaitUntil answered([form] { return form->Ready(); });
     co_await answered;
-    if (form->Take().empty()) personalAd = client.CanRequestAds();
+    m_IsConsentAsked = form->Take().empty();
   }
-  AddPersonalAd(personalAd);
+  // Not asked is no consent: the seed vote is outvoted until the client answers.
+  AddPersonalAd(m_IsConsentAsked && client.CanRequestAds());
   ConfirmAgeConsent(true);
   SavePrivacyConsentData();
   if (callback) callback();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "engine/core/Task.h"
 #include "framework/core/Singleton.h"
 #include "platform/notifications/LocalNotificationService.h"
@@ -18,6 +21,12 @@ class MobileNotificationManager : public SingletonGameObject<MobileNotificationM
   bool IsEnabledNotification() const {
     return m_PermissionStatus == platform::NotificationPermission::Granted;
   }
+  // A one-time notification shown the given seconds from now; the identifier names it.
+  void ScheduleNotitication(const std::string& title, const std::string& text,
+                            const std::string& identifier, int64_t seconds);
+  // Cancels the scheduled and the delivered notification of the identifier.
+  void CancelNotification(const std::string& identifier);
+  void CancelAllNotifiaction();
 
  private:
   engine::Task RequestPermission();

@@ -41,8 +41,9 @@ TEST_F(PrivacyManagerTest, StoresTheOutcomeOfTheConsentClient) {
   const Case cases[] = {
       {"outside any consent region", {false, false, false, true}, true},
       {"refused in the form", {false, true, false, false}, false},
-      {"offline: the update fails", {true, true, false, false}, true},
-      {"the form fails", {false, true, true, false}, true},
+      // Not yet asked is no consent, whatever the client would answer.
+      {"offline: the update fails", {true, true, false, true}, false},
+      {"the form fails", {false, true, true, true}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -75,8 +76,7 @@ TEST_F(PrivacyManagerTest, TheFormIsAskedForOnlyAfterASuccessfulUpdate) {
 }
 
 TEST_F(PrivacyManagerTest, TestModeResetsTheClientAndAsksWithDebugSettings) {
-  PrivacyManager::Instance()->m_IsTestModeOfGDPR = true;
-  PrivacyManager::Instance()->m_ListOfTestID = {"device-hash"};
+  PrivacyManager::Instance()->EnableTestModeOfGDPR({"device-hash"});
   const platform::ConsentRequestParameters request =
       PrivacyManager::Instance()->GetConsentRequest();
   EXPECT_TRUE(request.hasDebugSettings);
