@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "data/store/DataManager.h"
+#include "platform/cloud/CloudClient.h"
 #include "platform/consent/ConsentClient.h"
 #include "tests/services/ServiceFixture.h"
 
@@ -83,6 +84,63 @@ TEST_F(PrivacyManagerTest, TestModeResetsTheClientAndAsksWithDebugSettings) {
   EXPECT_TRUE(request.debugSettings.geographyEea);
   EXPECT_EQ(request.debugSettings.testDeviceHashedIds, std::vector<std::string>{"device-hash"});
   EXPECT_EQ(ConsentClient::Shared().Calls(), std::vector<std::string>{"Reset"});
+}
+
+TEST_F(PrivacyManagerTest, TheConsentIsAppliedToAnalyticsAndAnnouncedToTheAdvertClients) {
+  struct Case {
+    const char* name;
+    bool personalAd, ageRestricted, userDoNotSell;
+    bool adConsent, doNotSell, analytics, belowAge;
+  };
+  const Case cases[] = {
+      {"consented", true, false, false, true, false, true, false},
+      {"refused", false, false, false, false, true, false, false},
+      {"below the consent age", true, true, false, true, true, true, true},
+      {"the server's do-not-sell overrules everything", true, true, true, false, true, false,
+       false},
+  };
+  std::vector<Quillmark::PrivacyConsent> announced;
+  engine::Connection following = PrivacyManager::OnConsentApplied.Subscribe(
+      [&](const Quillmark::PrivacyConsent& consent) { announced.push_back(consent); });
+  platform::CloudSettings unreachable;
+  unreachable.address = "http://127.0.0.1:1";
+  platform::CloudClient::ConfigureDefault(unreachable);
+  PrivacyManager* privacy = PrivacyManager::Instance();
+  privacy->Initialization();
+  platform::CloudClient& analytics = platform::CloudClient::DefaultInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataManager* data = DataManager::Instance();
+    data->ConfigData().IS_PERSONAL_AD = c.personalAd;
+    data->ConfigData().IS_DO_NOT_SELL = !c.personalAd;
+    data->ConfigData().IS_AGE_RESTRICTED_USER = c.ageRestricted;
+    data->UserData().IS_DO_NOT_SELL = c.userDoNotSell;
+    announced.clear();
+    analytics.SetAnalyticsConsent(!c.analytics, !c.analytics);
+    privacy->SetPrivacyConsent();
+    EXPECT_EQ(analytics.IsAnalyticsStorageGranted(), c.analytics);
+    EXPECT_EQ(analytics.IsAdStorageGranted(), c.analytics);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].personalAd, c.adConsent);
+    EXPECT_EQ(announced[0].doNotSell, c.doNotSell);
+    EXPECT_EQ(announced[0].offerwallUserConsent, c.adConsent);
+    EXPECT_EQ(announced[0].belowConsentAge, c.belowAge);
+    const Quillmark::PrivacyConsent queried = PrivacyManager::CurrentConsent();
+    EXPECT_EQ(queried.personalAd, c.adConsent);
+    EXPECT_EQ(queried.analytics, c.analytics);
+  }
+  analytics.WaitIdle();
+}
+
+TEST_F(PrivacyManagerTest, AFailedCheckLeavesTheQuestionNotYetAsked) {
+  ConsentClient::Shared().SetBehaviour({false, true, true, true});
+  RunCheck(harness);
+  EXPECT_FALSE(PrivacyManager::Instance()->IsConsentAsked());
+  const Quillmark::PrivacyConsent consent = PrivacyManager::CurrentConsent();
+  EXPECT_FALSE(consent.isAsked);
+  EXPECT_FALSE(consent.personalAd);
+  EXPECT_FALSE(consent.analytics);
+  EXPECT_TRUE(consent.doNotSell);
 }
 
 TEST_F(PrivacyManagerTest, NoStrategyNoCheck) {
