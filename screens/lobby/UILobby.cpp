@@ -26,11 +26,13 @@
 #include "screens/common/UINotice.h"
 #include "screens/common/UITopBar.h"
 #include "screens/lobby/LobbyRoutes.h"
+#include "screens/schedule/RewardedAdvert.h"
 #include "screens/schedule/ScheduleManager.h"
 #include "screens/schedule/UISchedule.h"
 #include "screens/state/UIStatWarningPopup.h"
 #include "screens/store/StoreOpener.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "services/analytics/AppEventManager.h"
 #include "services/offerwall/OfferwallType.h"
 #include "services/offerwall/TapjoyManager.h"
 #include "ui/UILabel.h"
@@ -224,6 +226,7 @@ void UILobby::ShowNotice(std::function<void()> action) {
 }
 
 void UILobby::OnTouchSchedule() {
+  AppEventManager::Instance()->ButtonEventLog(AppEventManager::kBUTTON_TYPE::Play);
   SoundManager::Instance()->PlayEffect(kSOUND::OPEN_PAPER, 1.0f);
   if (!DataManager::Instance()->IsWarningLifeStat()) return MoveToSchedule();
   GameManager::Instance()->Push<UIStatWarningPopup>(
@@ -258,27 +261,45 @@ void UILobby::PlayNormalEnding() {
                           "UILobby: no normal ending is eligible; the last one is shown");
                       return;
                     }
-                    NetworkManager::Instance()->ReqNormalEndingStory(choice.storyIndex, [] {});
+                    const int32_t storyIndex = choice.storyIndex;
+                    NetworkManager::Instance()->ReqNormalEndingStory(storyIndex, [storyIndex] {
+                      const StorySeqTableData* story =
+                          TableManager::Instance()->GetStorySeqData(storyIndex);
+                      if (story) AppEventManager::Instance()->Ending(story->STORY_NAME);
+                    });
                   }),
       nullptr);
 }
 
 void UILobby::OnTouchGallery() {
+  AppEventManager::Instance()->ButtonEventLog(AppEventManager::kBUTTON_TYPE::Gallery);
   SoundManager::Instance()->PlayEffect(kSOUND::OPEN_PAPER, 1.0f);
   GameManager::Instance()->Push<UIGallery>(Constants::kPREFAB_UI_GALLERY);
 }
 
 void UILobby::OnTouchPerform() {
+  AppEventManager::Instance()->ButtonEventLog(AppEventManager::kBUTTON_TYPE::Perform);
   SoundManager::Instance()->PlayEffect(kSOUND::OPEN_PAPER, 1.0f);
   GameManager::Instance()->Push<UIPerform>(Constants::kPREFAB_UI_PERFORM);
 }
 
 void UILobby::OnTouchAd() {
   SoundManager::Instance()->PlayEffect(kSOUND::BUTTON_CONFIRM, 1.0f);
+  if (!m_AdCountdown.IsReady()) return;
+  m_AdCountdown.Stop();
+  AppEventManager::Instance()->ButtonEventLog(AppEventManager::kBUTTON_TYPE::Ad);
+  ShowRewardedAdvert(*this, [this](bool isRewarded) {
+    if (!isRewarded) return;
+    NetworkManager::Instance()->ReqLobbyAd(BindToOwner(*this, [this] {
+      UpdateAd();
+      ShowToastWithEffect(kTEXT_REWARDED);
+    }));
+  });
 }
 
 void UILobby::OnTouchFree() {
   SoundManager::Instance()->PlayEffect(kSOUND::BUTTON_CONFIRM, 1.0f);
+  AppEventManager::Instance()->OfferwallEvent(kOFFERWALL_TYPE::TAPJOY);
   TapjoyManager::Instance()->ShowOfferwall(BindToOwner(*this, [](int amount) {
     NetworkManager::Instance()->ReqOfferwall(GetOfferwallLogType(kOFFERWALL_TYPE::TAPJOY),
                                              static_cast<int32_t>(kITEM::Dia), amount,

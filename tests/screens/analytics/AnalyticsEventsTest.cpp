@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "app/Constants.h"
+#include "data/store/DataManager.h"
+#include "platform/adverts/AdvertClient.h"
 #include "platform/social/SocialClient.h"
+#include "screens/lobby/UILobby.h"
 #include "screens/shop/UIShop.h"
 #include "screens/shop/UIShopSlot.h"
 #include "server/Backend.h"
@@ -130,6 +133,57 @@ TEST_F(AnalyticsEventsTest, AShopPurchaseReportsItsRowAndCurrencyOnceItSucceeds)
   const std::vector<std::string> sent = Events(1.3);
   ASSERT_EQ(sent.size(), 1u) << ::testing::PrintToString(sent);
   EXPECT_EQ(sent[0].rfind(R"(Dia_use {"payment_type":"shop_firstaid")", 0), 0u) << sent[0];
+}
+
+TEST_F(AnalyticsEventsTest, PlayTimeGoesOnAcrossASignOutAndASignIn) {
+  AppEventManager::Instance()->Initialization();
+  harness.RunFor(2.0, kFRAME);
+  const double before = AppEventManager::Instance()->GetPlayTime();
+  EXPECT_GE(before, 2.0);
+  platform::CloudClient::DefaultInstance().SignOut();
+  network->ReqLogin(kLOGIN_TYPE::Guest);
+  // The sign-in sets the registry's play clock back.
+  StepUntil([] { return GameManager::Instance()->GetPlayTime() < 1.0f; });
+  EXPECT_GE(AppEventManager::Instance()->GetPlayTime(), before);
+  harness.RunFor(1.0, kFRAME);
+  EXPECT_NEAR(AppEventManager::Instance()->GetPlayTime(), before + 1.0, 0.5);
+}
+
+TEST_F(AnalyticsEventsTest, TheLobbyAdvertPaysOnceWhenRewardedAndNothingWhenItFails) {
+  LoadPictureBundles();
+  Change(R"({"TUTORIAL": {"1": {"TYPE": 1}}, "NAME": "Ari"})");
+  GameManager::Instance()->Push<UILobby>(Constants::kPREFAB_UI_LOBBY);
+  harness.Step(1, kFRAME);
+  ASSERT_NE(Screen<UILobby>(), nullptr);
+  ASSERT_TRUE(Screen<UILobby>()->AdCountdown().IsReady()) << "a new player's reward is ready";
+  ClearToasts();
+  SentPackets();
+  Events(1.3);
+
+  platform::AdvertClient::Shared().SetNextOutcome(platform::ShowOutcome::FailedToDisplay);
+  TapOn<UILobby>("Ad");
+  platform::AdvertClient::Shared().WaitForPending();
+  harness.Step(3, kFRAME);
+  EXPECT_TRUE(SentPackets().empty()) << "a failed advert pays nothing";
+  EXPECT_EQ(Events(1.3), std::vector<std::string>{R"(Lobby_button_click {"type":"",)"
+                                                  R"("schedule_day":0,)" +
+                                                  kNEW_GUEST_PROGRESS + "}"});
+
+  platform::AdvertClient::Shared().SetNextOutcome(platform::ShowOutcome::Rewarded);
+  TapOn<UILobby>("Ad");
+  StepUntil([this] { return !Toasts().empty(); });
+  std::vector<engine::Json> sent = SentPackets();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Stored("ITEM")["100"]["QTY"], DataManager::Instance()->GetUserItemCount(100));
+  EXPECT_GT(DataManager::Instance()->GetUserItemCount(100), 0);
+  EXPECT_EQ(Toasts(), std::vector<std::string>{"You received a reward."});
+  EXPECT_FALSE(Screen<UILobby>()->AdCountdown().IsReady()) << "the wait starts again";
+  ClearToasts();
+
+  TapOn<UILobby>("Ad");
+  platform::AdvertClient::Shared().WaitForPending();
+  harness.Step(3, kFRAME);
+  EXPECT_TRUE(SentPackets().empty()) << "nothing while the wait runs";
 }
 
 }  // namespace
