@@ -1,0 +1,171 @@
+// Every story type of the shipped story-sequence table played by the story player from its
+// script to its escape row, on the real local backend, and routed on by its type.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/store/DataManager.h"
+#include "framework/popup/UIPopUp.h"
+#include "framework/screens/GameManager.h"
+#include "story/choice/UISelect.h"
+#include "story/choice/UISelectSlot.h"
+#include "story/manager/StoryManager.h"
+#include "tests/e2e/ScheduleLoopFixture.h"
+
+namespace {
+
+using Quillmark::GameManager;
+
+class StoryRoutingTest : public test::ScheduleLoopTest {
+ protected:
+  void SetUp() override {
+    SignInGuest();
+    DismissVersionGatePopup();
+    m_Notices = StoryManager::OnStoryNotice.Subscribe(
+        [this](StoryNotice& notice) { notices.push_back(notice.notice); });
+    StoryManager::Instance()->Initialization(true);
+  }
+
+  // The fixture signs in past the version gate, whose bundle list has no address here: its
+  // "could not download" popup would hold every tap back from the story.
+  void DismissVersionGatePopup() {
+    GameManager* screens = GameManager::Instance();
+    StepUntil([screens] { return screens->IsActivePopup(); });
+    for (Quillmark::SLayer* shown : screens->ShownPopups()) {
+      auto* popup = dynamic_cast<Quillmark::UIPopUp*>(shown);
+      ASSERT_NE(popup, nullptr);
+      popup->DisposeEventSetting({});  // its close would end the game
+      popup->DisposeObject();
+    }
+    StepUntil([screens] { return !screens->IsActivePopup(); });
+  }
+
+  // Taps through the episode, taking the first option of an untimed choice, until the
+  // episode has ended (or, for a death ending, the retry screen holds it) and its requests
+  // and fades are done.
+  void PlayToEnd() {
+    StoryManager* story = StoryManager::Instance();
+    GameManager* screens = GameManager::Instance();
+    auto ended = [&] { return !story->IsPlay() || screens->IsActive("UIScheduleActiveRetry"); };
+    for (int i = 0; i < 600 && !ended(); ++i) {
+      if (story->State() == Quillmark::VNScriptInterpreter::kSTATE::Select) {
+        auto* choice = screens->GetObject<UISelect>();
+        if (choice && !choice->IsActiveTimer() && !choice->Slots().empty()) {
+          dynamic_cast<UISelectSlot*>(choice->Slots()[0].Get())->OnTouch();
+        }
+      } else {
+        harness.Tap(360, 640);
+      }
+      Play(0.3);
+    }
+    ASSERT_TRUE(ended()) << "the episode did not reach its escape";
+    WaitForRequests();
+    Play(3);
+  }
+
+  bool Heard(kSTORY_NOTICE notice) const {
+    return std::find(notices.begin(), notices.end(), notice) != notices.end();
+  }
+  static bool Seen(const engine::Json& document, int32_t story) {
+    return document.contains("STORY") && document["STORY"].contains(std::to_string(story));
+  }
+  int64_t ItemQty(int32_t item) {
+    const engine::Json document = Stored();
+    const std::string key = std::to_string(item);
+    if (!document.contains("ITEM") || !document["ITEM"].contains(key)) return 0;
+    return document["ITEM"][key].value("QTY", int64_t{0});
+  }
+
+  std::vector<kSTORY_NOTICE> notices;
+
+ private:
+  engine::Connection m_Notices;
+};
+
+struct RouteCase {
+  const char* name;
+  int32_t story;
+  bool isStoryOption;
+  std::vector<kSTORY_NOTICE> route;  // raised in this order once the episode ends
+  // What the end left in the stored document.
+  std::function<bool(const engine::Json&)> stored;
+};
+
+TEST_F(StoryRoutingTest, EachStoryTypePlaysToItsEscapeAndRoutesByItsType) {
+  const auto seen = [](int32_t story) {
+    return [story](const engine::Json& doc) { return Seen(doc, story); };
+  };
+  const std::vector<RouteCase> cases = {
+      {"prologue",
+       1,
+       false,
+       {kSTORY_NOTICE::OpenFade},
+       [](const engine::Json& doc) { return !Seen(doc, 1); }},
+      {"target", 2, true, {kSTORY_NOTICE::OpenFade}, seen(2)},
+      {"schedule start", 10, false, {kSTORY_NOTICE::OpenScheduleActive}, seen(10)},
+      {"schedule end", 11, false, {kSTORY_NOTICE::ClearSchedule}, seen(11)},
+      {"normal ending",
+       40,
+       true,
+       {kSTORY_NOTICE::OpenFade, kSTORY_NOTICE::OpenScheduleEnding},
+       [](const engine::Json& doc) {
+         return doc["SCHEDULE_ACTIVE"].value("NORMAL_ENDING_STORY_INDEX", -1) == 0;
+       }},
+      // Last: the retry screen it opens holds the story until the player retries.
+      {"death ending",
+       30,
+       true,
+       {kSTORY_NOTICE::OpenScheduleActiveRetry},
+       [](const engine::Json& doc) {
+         return Seen(doc, 30) && doc["SCHEDULE_ACTIVE"].value("IS_ACTIVE_RETRY", false);
+       }},
+  };
+  for (const RouteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    notices.clear();
+    const size_t sentBefore = SentPackets().size();
+    StoryManager::Instance()->PlayStory(c.story, c.isStoryOption, false);
+    ASSERT_TRUE(StoryManager::Instance()->IsPlay());
+    if (c.story == 1) {
+      EXPECT_EQ(StoryManager::Instance()->Auto(), Quillmark::kAUTO::Fast) << "prologue runs auto";
+    }
+    PlayToEnd();
+    auto at = notices.begin();
+    for (kSTORY_NOTICE expected : c.route) {
+      at = std::find(at, notices.end(), expected);
+      EXPECT_NE(at, notices.end()) << "missing " << engine::EnumName(expected);
+      if (at == notices.end()) break;
+      ++at;
+    }
+    EXPECT_EQ(SentPackets().size(), sentBefore + (c.story == 1 ? 0 : 1))
+        << "one finish request, none for the prologue";
+    EXPECT_TRUE(c.stored(Stored())) << engine::DumpJson(Stored());
+  }
+}
+
+TEST_F(StoryRoutingTest, ASeenTargetStoryPassedOverPaysNothingAgain) {
+  constexpr int32_t kRADIO_STORY = 2;
+  constexpr int32_t kREWARD_ITEM = 101;
+  const int64_t before = ItemQty(kREWARD_ITEM);
+  StoryManager::Instance()->PlayStory(kRADIO_STORY, true, false);
+  PlayToEnd();
+  ASSERT_TRUE(DataManager::Instance()->GetUserIsStory(kRADIO_STORY));
+  const int64_t paid = ItemQty(kREWARD_ITEM);
+  EXPECT_EQ(paid, before + 100) << "the first read pays the row's reward";
+  const size_t sent = SentPackets().size();
+
+  notices.clear();
+  StoryManager::Instance()->PlayStory(kRADIO_STORY, true, false);
+  EXPECT_FALSE(StoryManager::Instance()->IsPlay()) << "a seen story is passed over";
+  WaitForRequests();
+  Play(3);
+  EXPECT_EQ(SentPackets().size(), sent) << "no second reward or performance";
+  EXPECT_EQ(ItemQty(kREWARD_ITEM), paid);
+  EXPECT_TRUE(Heard(kSTORY_NOTICE::OpenFade)) << "it still routes back to the lobby";
+}
+
+}  // namespace
