@@ -14,6 +14,7 @@
 #include "net/NetworkManager.h"
 #include "net/log/ActiveUserLogManager.h"
 #include "screens/common/LanguagePath.h"
+#include "screens/common/UILoginPopup.h"
 #include "screens/common/UINetworkProgress.h"
 #include "screens/common/UIPermission.h"
 #include "screens/loading/UILoading.h"
@@ -128,10 +129,8 @@ void UITitle::SignInFailure() {
   ShowLoginPopup();
 }
 
-// The login popup, where the player picks a provider, is not part of the game yet; until
-// it is, the player goes on as a guest rather than staying on the title.
 void UITitle::ShowLoginPopup() {
-  NetworkManager::Instance()->ReqLogin(kLOGIN_TYPE::Guest);
+  GameManager::Instance()->Push<UILoginPopup>(Constants::kPREFAB_UI_COMMON_LOGIN_POPUP);
 }
 
 void UITitle::SignInSuccess() {

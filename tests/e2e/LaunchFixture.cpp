@@ -16,11 +16,12 @@
 #include "framework/text/LocalizationSettings.h"
 #include "platform/cloud/CloudClient.h"
 #include "platform/signin/SignInClients.h"
-#include "server/Backend.h"
+#include "screens/common/UILoginPopup.h"
 #include "screens/common/UIPermission.h"
 #include "screens/lobby/UILobby.h"
 #include "screens/prologue/UIPrologue.h"
 #include "screens/validclient/UIValidClient.h"
+#include "server/Backend.h"
 #include "tools/bundle_builder/BundleBuilder.h"
 #include "ui/UiDrawing.h"
 
@@ -83,6 +84,7 @@ void LaunchTest::PlayToLobby() {
     GameManager* screens = GameManager::Instance();
     if (auto* prologue = screens->GetObject<UIPrologue>()) prologue->OnTouchSkip();
     if (auto* permission = screens->GetObject<UIPermission>()) permission->OnTouchConfirm();
+    if (auto* login = screens->GetObject<UILoginPopup>()) login->OnTouchGuest();
     if (auto* gate = screens->GetObject<UIValidClient>()) {
       const std::string& text = gate->ProgressText();
       if (!text.empty() && (progress.empty() || progress.back() != text)) progress.push_back(text);

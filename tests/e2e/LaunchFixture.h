@@ -17,7 +17,7 @@ namespace test {
 // The game against the real backend and content server (bundles built from the shipped
 // sources, the shipped server data with a patch of the test's own), launched on one data
 // folder, in English. No Google secret: the first automatic Google sign-in is refused and
-// the player goes on as a guest.
+// the player picks the guest button of the login popup.
 class LaunchTest : public ::testing::Test {
  protected:
   static constexpr float kFRAME = 0.02f;
@@ -28,8 +28,9 @@ class LaunchTest : public ::testing::Test {
 
   // A fresh process: a new scene, nothing loaded.
   void Launch();
-  // Steps until the lobby opens, skipping the prologue and confirming the permission
-  // notice as a player would; every progress text of the version gate is kept.
+  // Steps until the lobby opens, skipping the prologue, confirming the permission
+  // notice and signing in as a guest as a player would; every progress text of the version gate is
+  // kept.
   void PlayToLobby();
   // Steps frames until the condition holds; fails the test when it does not in time.
   void StepUntil(const std::function<bool()>& condition, int maxFrames = 6000);
