@@ -206,6 +206,7 @@ engine::Task UIBackground::UpdateKeepFadeOutIn(bool right) {
 }
 
 void UIBackground::FinishDirection() {
+  if (!m_Data) return;  // no stored record: nothing to finish
   if (m_Data && IsDefineEffect(*m_Data)) return UIBaseBackground::FinishDirection();
   if (!m_IsEnableDirection) return;
   StopVNCoroutine();

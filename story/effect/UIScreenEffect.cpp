@@ -265,6 +265,7 @@ engine::Task UIScreenEffect::UpdateDispearRight() {
 }
 
 void UIScreenEffect::FinishDirection() {
+  if (!m_Data) return;  // no stored record: nothing to finish
   if (m_Data && IsDefinefEffect(*m_Data)) return UIBaseScreenEffect::FinishDirection();
   if (!m_IsEnableDirection) return;
   StopVNCoroutine();

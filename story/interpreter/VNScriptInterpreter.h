@@ -187,6 +187,8 @@ class VNScriptInterpreter : public SObject {
   int32_t StepPastBranches(int32_t from) const;
   void LeaveBranch();
   bool SkipAllowed() const;
+  // Every layer whose direction runs puts it in its end state before a merged row shows.
+  void FinishRunningDirections();
   // Walks the rows after the current one into the accumulator; false when none merged.
   bool MergeFollowingRows(VNStoryData& accumulator);
   bool IsChoiceAwaited() const;

@@ -29,6 +29,15 @@ bool VNScriptInterpreter::CheckFollowingData(const VNStoryData& source, VNStoryD
   return true;
 }
 
+// The skipped row's end callbacks are stale from here on: finishing its directions must not
+// go on down that row's chain.
+void VNScriptInterpreter::FinishRunningDirections() {
+  ++m_RowSerial;
+  for (UIBaseVNLayer* layer : m_Layers.All()) {
+    if (layer->EnableDirection()) layer->FinishDirection();
+  }
+}
+
 bool VNScriptInterpreter::SkipAllowed() const {
   if (m_State == kSTATE::Select || m_Index >= HighestIndex()) return false;
   const VNStoryData* current = FindRow(m_Index);
@@ -74,6 +83,7 @@ void VNScriptInterpreter::Skip() {
     return;
   }
   m_Index = std::min(m_Index, HighestIndex());
+  FinishRunningDirections();
   VNStoryData& shown = m_SkipRows.emplace_back(std::move(accumulator));
   PlayEffect(shown.SOUND);
   if (shown.VIB != 0 && IsVibration()) engine::Device::Vibrate();

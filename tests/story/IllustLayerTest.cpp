@@ -253,5 +253,29 @@ TEST_F(IllustLayerTest, AMissingOrUndecodableVideoEndsItsRowAndClearsTheLayer) {
   }
 }
 
+// The rescue ending's committed clip (made by `make art`): three seconds at twelve frames a
+// second, played from the resource folder to its last frame before the row ends.
+TEST_F(IllustLayerTest, TheCommittedCutSceneClipPlaysToItsEndAndEndsItsRow) {
+  VNIllustData video = Record(0, 0, 0, "illust_rescue");
+  video.TYPE = VNIllustData::kTYPE::Video;
+  Play({video});
+  engine::VideoPlayer* player = SlotAt(0)->Player();
+  ASSERT_NE(player, nullptr);
+  int frames = 0;
+  uint64_t shown = 0;
+  while (ends == 0 && frames < 200) {
+    if (player->IsPlaying()) shown = player->FrameCount();
+    h.Step(1, 1.0f / 30);
+    ++frames;
+  }
+  EXPECT_EQ(ends, 1);
+  EXPECT_NEAR(frames, 90, 3) << "the row ends when the clip's three seconds are over";
+  EXPECT_GE(shown, 35u) << "every frame of the clip was shown";
+  EXPECT_EQ(player->Width(), 144);
+  EXPECT_EQ(player->Height(), 256);
+  EXPECT_TRUE(illust->Slots().empty());
+  EXPECT_FALSE(illust->gameObject().ActiveSelf());
+}
+
 }  // namespace
 }  // namespace storytest

@@ -231,6 +231,28 @@ TEST_F(ScriptInterpreterTest, SkipStopsOnTheChoiceRowWithTheMergedRow) {
   EXPECT_EQ(story->GetCurrentIndex(), 3);
 }
 
+// The endless screen effect and illustration of the first row are put in their end state
+// before the merged row shows; finishing them does not run the rest of the first row.
+TEST_F(ScriptInterpreterTest, SkipFinishesEveryRunningDirectionBeforeTheMergedRow) {
+  Load(R"([
+    {"INDEX": 1, "SCREEN_EFFECT": {"IMAGE_NAME": "fx", "DURATION": -1},
+     "ILLUST": {"IMAGE_NAME": "pic", "DURATION": -1}, "SCRIPT": {"ENGLISH": "one"}},
+    {"INDEX": 2, "SCRIPT": {"ENGLISH": "two"}},
+    {"INDEX": 3, "SCRIPT": {"ENGLISH": "three"}}])");
+  story->Play(kSCRIPT_TYPE::Script);
+  ASSERT_TRUE(screen->EnableDirection());
+  ASSERT_TRUE(illust->EnableDirection());
+  const int charactersBefore = character->direction.started;
+  story->Skip();
+  EXPECT_EQ(screen->finished, 1);
+  EXPECT_EQ(illust->finished, 1);
+  EXPECT_EQ(background->finished, 0) << "a layer with no running direction is left alone";
+  EXPECT_EQ(character->direction.started, charactersBefore + 1) << "only the merged row's";
+  EXPECT_EQ(story->GetCurrentIndex(), 3);
+  TypeOut();
+  EXPECT_EQ(ShownLine(), "three");
+}
+
 TEST_F(ScriptInterpreterTest, SkipStopsOnTheEscapeRowAndDoesNothingAtTheLastRow) {
   Load(kPLAIN);
   story->Play(kSCRIPT_TYPE::Script);
