@@ -140,6 +140,13 @@ void UIBaseIllustSlot::StopSlotDirection() {
   if (m_Coroutine != 0) StopTask(std::exchange(m_Coroutine, 0));
 }
 
+void UIBaseIllustSlot::StopDirection() {
+  if (!m_IsProgress) return;
+  StopSlotDirection();
+  EndProgress();
+  ResetCamera();
+}
+
 void UIBaseIllustSlot::EndProgress() {
   m_Coroutine = 0;
   m_IsProgress = false;

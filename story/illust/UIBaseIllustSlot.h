@@ -26,6 +26,9 @@ class UIBaseIllustSlot : public SObject {
   void DisposeObject() override;
 
   virtual void FinishDirection();
+  // Stops the running direction where it stands (its layer was hidden): the progress flag
+  // clears and the story camera comes home.
+  void StopDirection();
   virtual void UpdateUI(const VNIllustData& data);
   virtual std::shared_ptr<engine::Texture> GetResource(const std::string& path) const;
   virtual std::shared_ptr<engine::VideoClip> GetVideoResource(const std::string& path) const;

@@ -8,6 +8,13 @@
 #include "story/option/UIStoryShadow.h"
 
 void UIIllust::Hide() {
+  if (m_IsEnableDirection) {
+    StopVNCoroutine();
+    m_IsEnableDirection = false;
+    for (const engine::Ref<Quillmark::UIBaseIllustSlot>& slot : m_List) {
+      if (slot) slot->StopDirection();
+    }
+  }
   Quillmark::UIBaseVNLayer::Hide();
 }
 
