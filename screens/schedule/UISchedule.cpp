@@ -19,6 +19,7 @@
 #include "screens/schedule/UIScheduleGradeSlot.h"
 #include "screens/schedule/UIScheduleSlot.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "services/analytics/AppEventManager.h"
 
 namespace {
 
@@ -197,9 +198,10 @@ void UISchedule::OnTouchPlaySchedule() {
   if (m_IsPlaySchedule || m_ListOfScheduleIndex.size() != 3) return;
   Quillmark::SoundManager::Instance()->PlayEffect(kBUNDLE::Sounds, kSOUND::BUTTON_CONFIRM, 1.0f);
   m_IsPlaySchedule = true;
-  NetworkManager::Instance()->ReqStartSchedule(m_ListOfScheduleIndex,
-                                               Quillmark::BindToOwner(*this, [this] {
-                                                 ScheduleManager::Instance()->PlaySchedule();
-                                                 OnEscapeEvent();
-                                               }));
+  NetworkManager::Instance()->ReqStartSchedule(
+      m_ListOfScheduleIndex, Quillmark::BindToOwner(*this, [this] {
+        Quillmark::AppEventManager::Instance()->Schedule(false);
+        ScheduleManager::Instance()->PlaySchedule();
+        OnEscapeEvent();
+      }));
 }

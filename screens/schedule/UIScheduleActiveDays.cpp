@@ -21,6 +21,7 @@
 #include "screens/schedule/UIScheduleSearch.h"
 #include "screens/schedule/UIScheduleStateSlot.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "services/analytics/AppEventManager.h"
 
 namespace {
 
@@ -195,5 +196,6 @@ void UIScheduleActive::UpdateEndSchedule() {
     return;
   }
   if (Rules().IsDeath()) return Manager().Death();
+  Quillmark::AppEventManager::Instance()->Schedule(true);
   ScheduleStories::Play(Manager().EndStoryIndex(), false);
 }

@@ -114,7 +114,11 @@ void UIScheduleActiveRetry::Purchase(int32_t itemCode, int32_t price, int32_t re
     m_IsTouch = false;
     return;
   }
-  SendRetry(recovery, QtyData{.INDEX = itemCode, .QTY = data.GetUserItemCount(itemCode) - price});
+  const auto type = itemCode == static_cast<int32_t>(kITEM::Dia)
+                        ? Quillmark::AppEventManager::kRESURRECTION_TYPE::DiaResurrection
+                        : Quillmark::AppEventManager::kRESURRECTION_TYPE::CoinResurrection;
+  SendRetry(recovery, QtyData{.INDEX = itemCode, .QTY = data.GetUserItemCount(itemCode) - price},
+            type);
 }
 
 void UIScheduleActiveRetry::OnTouchFree() {
@@ -126,13 +130,22 @@ void UIScheduleActiveRetry::OnTouchFree() {
       m_IsTouch = false;
       return;
     }
-    SendRetry(Value(Constants::kVALUE_SCHEDULE_RETRY_FREE_RECOVERY_QTY), std::nullopt);
+    SendRetry(Value(Constants::kVALUE_SCHEDULE_RETRY_FREE_RECOVERY_QTY), std::nullopt,
+              Quillmark::AppEventManager::kRESURRECTION_TYPE::FreeResurrection);
   });
 }
 
-void UIScheduleActiveRetry::SendRetry(int32_t recovery, const std::optional<QtyData>& cost) {
+void UIScheduleActiveRetry::SendRetry(int32_t recovery, const std::optional<QtyData>& cost,
+                                      Quillmark::AppEventManager::kRESURRECTION_TYPE type) {
   NetworkManager::Instance()->ReqScheduleActiveRetry(
-      recovery, Quillmark::BindToOwner(*this, [this] { PlaySchedule(); }), cost);
+      recovery,
+      Quillmark::BindToOwner(*this,
+                             [this, type] {
+                               Quillmark::AppEventManager::Instance()->GameOver(
+                                   m_StoryData.STORY_NAME, type);
+                               PlaySchedule();
+                             }),
+      cost);
 }
 
 void UIScheduleActiveRetry::PlaySchedule() {

@@ -10,6 +10,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/MethodTarget.h"
 #include "framework/core/SLayer.h"
+#include "services/analytics/AppEventManager.h"
 #include "ui/UILabel.h"
 
 // After a death ending: continue the run for dia, for coins or for a rewarded advert, each
@@ -34,7 +35,9 @@ class UIScheduleActiveRetry : public Quillmark::SLayer, public engine::MethodTar
 
  private:
   void Purchase(int32_t itemCode, int32_t price, int32_t recovery);
-  void SendRetry(int32_t recovery, const std::optional<QtyData>& cost);
+  // Asks for the retry; its reply reports how the player went on and continues the day.
+  void SendRetry(int32_t recovery, const std::optional<QtyData>& cost,
+                 Quillmark::AppEventManager::kRESURRECTION_TYPE type);
 
   std::array<engine::Ref<ui::UILabel>, 3> m_ArrayOfLabelInfo;
   std::array<engine::Ref<ui::UILabel>, 2> m_ArrayOfLabelPrice;

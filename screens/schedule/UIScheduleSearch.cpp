@@ -17,6 +17,7 @@
 #include "screens/schedule/UIScheduleActive.h"
 #include "screens/schedule/UIScheduleSearchFailPopup.h"
 #include "screens/schedule/UIScheduleSearchSlot.h"
+#include "services/analytics/AppEventManager.h"
 
 void UIScheduleSearch::VisitFields(engine::FieldVisitor& v) {
   v.Field("m_LabelOfEvent", m_LabelOfEvent);
@@ -68,6 +69,8 @@ void UIScheduleSearch::OnChosen() {
   Quillmark::GameManager& screens = *Quillmark::GameManager::Instance();
   if (active.SEARCH_STORY_INDEX != 0) {
     const int32_t searchStory = active.SEARCH_STORY_INDEX;
+    if (const StorySeqTableData* story = TableManager::Instance()->GetStorySeqData(searchStory))
+      Quillmark::AppEventManager::Instance()->LoveEvent(story->STORY_NAME);
     screens.Pop(this);
     screens.Pop<UIScheduleActive>();
     return ScheduleStories::Play(searchStory, true);

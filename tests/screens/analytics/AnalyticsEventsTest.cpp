@@ -135,6 +135,30 @@ TEST_F(AnalyticsEventsTest, AShopPurchaseReportsItsRowAndCurrencyOnceItSucceeds)
   EXPECT_EQ(sent[0].rfind(R"(Dia_use {"payment_type":"shop_firstaid")", 0), 0u) << sent[0];
 }
 
+TEST_F(AnalyticsEventsTest, ScheduleEventsNameThePlannedRowsInSlotOrderOrAreDropped) {
+  using kRESURRECTION_TYPE = AppEventManager::kRESURRECTION_TYPE;
+  Change(R"({"DATE": 4, "SCHEDULE_LIST": {"a": {"INDEX": 1003, "ORDER": 2},)"
+         R"( "b": {"INDEX": 1001, "ORDER": 0}, "c": {"INDEX": 1002, "ORDER": 1}}})");
+  Events();
+  const std::string plan =
+      R"("schedule_day":4,"schedule_1":"schedule_1001","schedule_2":"schedule_1002",)"
+      R"("schedule_3":"schedule_1003",)";
+  AppEventManager::Instance()->Schedule(false);
+  EXPECT_EQ(Events(1.3),
+            std::vector<std::string>{"Schedule_start {" + plan + kNEW_GUEST_PROGRESS + "}"});
+  AppEventManager::Instance()->Schedule(true);
+  EXPECT_EQ(Events(1.3),
+            std::vector<std::string>{"Schedule_finish {" + plan + kNEW_GUEST_PROGRESS + "}"});
+  AppEventManager::Instance()->GameOver("death_cold", kRESURRECTION_TYPE::CoinResurrection);
+  EXPECT_EQ(Events(1.3), std::vector<std::string>{R"(Game_over {"game_over_type":"death_cold",)"
+                                                  R"("resurrection_type":"CoinResurrection",)" +
+                                                  plan + kNEW_GUEST_PROGRESS + "}"});
+
+  Change(R"({"SCHEDULE_LIST": {"a": {"INDEX": 99999, "ORDER": 2}}})");
+  AppEventManager::Instance()->Schedule(false);
+  EXPECT_TRUE(Events(2.5).empty()) << "a slot without its table row sends nothing";
+}
+
 TEST_F(AnalyticsEventsTest, PlayTimeGoesOnAcrossASignOutAndASignIn) {
   AppEventManager::Instance()->Initialization();
   harness.RunFor(2.0, kFRAME);
