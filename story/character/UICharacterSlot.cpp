@@ -59,6 +59,8 @@ void UICharacterSlot::VisitFields(engine::FieldVisitor& v) {
 }
 
 void UICharacterSlot::UpdateUI(const VNCharacterData& data, int32_t depth) {
+  const Quillmark::VNScriptInterpreter* interpreter = Interpreter();
+  SetSchedule(interpreter && interpreter->IsScheduleStoryPlaying());
   m_FaceNum = data.FACE;
   SetDepth(depth);
   SetFigureMaterial(nullptr);
@@ -208,8 +210,12 @@ bool UICharacterSlot::IsFigureMaterial() const {
          material == Quillmark::SharedMaterial(m_MatHologram);
 }
 
+const Quillmark::VNScriptInterpreter* UICharacterSlot::Interpreter() const {
+  return GetScene().FindObjectOfType<Quillmark::VNScriptInterpreter>(true);
+}
+
 bool UICharacterSlot::IsTyping() const {
-  const auto* interpreter = GetScene().FindObjectOfType<Quillmark::VNScriptInterpreter>(true);
+  const Quillmark::VNScriptInterpreter* interpreter = Interpreter();
   return interpreter && interpreter->GetIsScriptDirection();
 }
 

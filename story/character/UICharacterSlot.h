@@ -49,7 +49,7 @@ class UICharacterSlot : public Quillmark::UIBaseCharacterSlot {
     return m_Data ? m_Data->POSITION : VNCharacterData::kPOSITION::Center;
   }
   void TextureScale(float scale);
-  // The schedule layout (lowered, smaller); set by the layer for schedule stories.
+  // The schedule layout (lowered, smaller); UpdateUI sets it from the playing story.
   void SetSchedule(bool isSchedule) { m_IsSchedule = isSchedule; }
 
   ui::UITexture* CostumeWidget() const { return m_TextureOfCostume.Get(); }
@@ -88,6 +88,7 @@ class UICharacterSlot : public Quillmark::UIBaseCharacterSlot {
   void SetFigureAlpha(float alpha);
   engine::Vec3 SlideEnd(kEFFECT effect) const;
   bool IsFigureMaterial() const;
+  const Quillmark::VNScriptInterpreter* Interpreter() const;
   bool IsTyping() const;
   bool IsClipPlaying(kANIMATION clip) const;
 

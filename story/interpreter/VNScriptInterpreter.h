@@ -56,6 +56,8 @@ class VNScriptInterpreter : public SObject {
   kSCRIPT_TYPE ScriptType() const { return m_ScriptType; }
   VNStoryData::kESCAPE EscapeType() const { return m_EscapeType; }
   bool GetIsScriptDirection() const;
+  // True while a schedule story plays, whose characters stand lower and smaller.
+  virtual bool IsScheduleStoryPlaying() const { return false; }
   const VNLayers& Layers() const { return m_Layers; }
 
   // The text of the row with that INDEX; empty when there is none.

@@ -217,6 +217,11 @@ bool StoryManager::OnTouchIgnore() {
   return touched && touched->CompareTag(std::string(engine::EnumName(kTAG::StoryOption)));
 }
 
+bool StoryManager::IsScheduleStoryPlaying() const {
+  return m_Story.INDEX != 0 && GameManager::Instance()->IsActive("UIScheduleActive") &&
+         IsScheduleStory(m_Story.TYPE);
+}
+
 void StoryManager::OnChangedAuto() {
   GameManager::Instance()->Notify<UIScript>(UIScript::kNOTIFY::ChangeEndTypingDelay);
   GameManager::Instance()->Notify<UIStoryOption>(UIStoryOption::kNOTIFY::ChangeAuto);

@@ -42,6 +42,7 @@ class StoryManager : public Quillmark::VNScriptManager<StoryManager> {
   const StorySeqTableData& GetCurrentStorySeqData() const { return m_Story; }
   bool IsCheat() const { return m_IsCheat; }
   bool IsStopBGM() const { return m_CoroutineOfStopBGM != 0; }
+  bool IsScheduleStoryPlaying() const override;
 
   void Skip() override;
   void DisposeObject() override;
