@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/bot/BotGoal.h"
+
 #include <charconv>
 #include <limits>
 #include <string_view>
@@ -8,12 +10,15 @@ const char* const kUsage =
     "usage: shelter [--headless] [--frames N] [--seed N]\n"
     "       shelter [--headless] --show TEMPLATE [--frames N]\n"
     "       shelter [--headless] --script FILE [--seed N] [--capture-dir DIR]\n"
+    "       shelter [--headless] --bot RUN [--seed N]\n"
     "       shelter --help\n"
     "  --headless         no window (SDL's offscreen driver); without --frames or\n"
     "                     --script the run lasts one second\n"
     "  --frames N         stop after N frames\n"
     "  --show TEMPLATE    show one template of the resource folder instead of the game\n"
     "  --script FILE      play the steps of FILE, then exit: 0 when all passed\n"
+    "  --bot RUN          play a whole run at the fixed frame step, then exit: RUN is\n"
+    "                     normal (to the ending at day 180) or death (to a death ending)\n"
     "  --seed N           seed the game's random numbers\n"
     "  --capture-dir DIR  where the script's captures go (default: the current folder)\n";
 
@@ -33,6 +38,12 @@ std::string CheckCombination(const Options& options) {
     return "--script and --show cannot be used together";
   if (!options.script.empty() && options.frames != 0)
     return "--script runs until its last step; --frames cannot be used with it";
+  if (!options.bot.empty() && !ParseBotGoal(options.bot))
+    return "--bot takes normal or death, not '" + options.bot + "'";
+  if (!options.bot.empty() && (!options.script.empty() || !options.showTemplate.empty()))
+    return "--bot cannot be used with --script or --show";
+  if (!options.bot.empty() && options.frames != 0)
+    return "--bot runs until its ending; --frames cannot be used with it";
   if (options.captureDir != "." && options.script.empty()) return "--capture-dir needs --script";
   return {};
 }
@@ -61,10 +72,11 @@ ParsedOptions ParseCommandLine(int argc, const char* const* argv) {
       uint32_t seed = 0;
       valueOk = hasValue && ReadNumber(value, seed);
       options.seed = seed;
-    } else if (arg == "--show" || arg == "--script" || arg == "--capture-dir") {
+    } else if (arg == "--show" || arg == "--script" || arg == "--capture-dir" || arg == "--bot") {
       valueOk = hasValue && !value.empty();
       std::string& target = arg == "--show"     ? options.showTemplate
                             : arg == "--script" ? options.script
+                            : arg == "--bot"    ? options.bot
                                                 : options.captureDir;
       target = value;
     } else {
@@ -79,7 +91,7 @@ ParsedOptions ParseCommandLine(int argc, const char* const* argv) {
     ++i;
   }
   parsed.error = CheckCombination(options);
-  if (options.headless && options.frames == 0 && options.script.empty())
+  if (options.headless && options.frames == 0 && options.script.empty() && options.bot.empty())
     options.frames = kHeadlessDefaultFrames;
   return parsed;
 }

@@ -10,6 +10,7 @@ struct Options {
   uint64_t frames = 0;       // 0: until the window closes (or the script ends)
   std::string showTemplate;  // --show: only this template, no game
   std::string script;        // --script: play these steps, then exit
+  std::string bot;           // --bot: play a whole run (normal or death), then exit
   std::optional<uint32_t> seed;
   std::string captureDir = ".";
   bool help = false;

@@ -2,12 +2,14 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/GameServices.h"
 #include "app/ShowTemplate.h"
 #include "app/StartupScene.h"
+#include "app/bot/BotRun.h"
 #include "app/script/LogTail.h"
 #include "app/script/ScriptedRun.h"
 #include "engine/core/Application.h"
@@ -57,9 +59,10 @@ int RunFrames(const Options& options, Window& window) {
 int Play(const Options& options) {
   Script script;
   if (!options.script.empty() && !LoadScript(options.script, script)) return 1;
-  // Kept from the start, so errors of the start-up count against the script.
+  // Kept from the start, so errors of the start-up count against the script or the bot.
   std::unique_ptr<LogTail> log;
-  if (!options.script.empty()) log = std::make_unique<LogTail>(kLogLinesKept);
+  if (!options.script.empty() || !options.bot.empty())
+    log = std::make_unique<LogTail>(kLogLinesKept);
   if (options.seed) engine::Random::Shared().Seed(*options.seed);
   RegisterGameComponents();
   GameServices services;
@@ -73,6 +76,13 @@ int Play(const Options& options) {
     return true;
   };
   if (!log) return RunWindow(options, build, [&](Window& w) { return RunFrames(options, w); });
+  if (const std::optional<BotGoal> goal = ParseBotGoal(options.bot)) {
+    return RunWindow(options, build, [&](Window& w) {
+      // Unpaced: the fixed step alone makes the run's time.
+      ScriptContext context = WindowContext(w.app, w.host, w.display, kFrameDuration, false, {});
+      return RunBot(*goal, context, *log);
+    });
+  }
   return RunWindow(options, build, [&](Window& w) {
     return RunScript(script, w.app, w.host, w.display, kFrameDuration, options.captureDir, *log);
   });

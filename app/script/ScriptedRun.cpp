@@ -29,19 +29,25 @@ bool LoadScript(const std::string& path, Script& script) {
   return true;
 }
 
-int RunScript(const Script& script, engine::Application& app, engine::SdlHost& host,
-              engine::Display& display, float frameSeconds,
-              const std::filesystem::path& captureFolder, const LogTail& log) {
-  ScriptContext context{
+ScriptContext WindowContext(engine::Application& app, engine::SdlHost& host,
+                            engine::Display& display, float frameSeconds, bool pace,
+                            const std::filesystem::path& captureFolder) {
+  return ScriptContext{
       app.GetScene(),
       frameSeconds,
-      [&] {
+      [&app, &host, frameSeconds, pace] {
         app.Step(frameSeconds, &host);
-        host.WaitForNextFrame(frameSeconds);
+        if (pace) host.WaitForNextFrame(frameSeconds);
         return !app.QuitRequested();
       },
       [&display] { return display.GetRenderer().Capture(); },
       captureFolder,
   };
+}
+
+int RunScript(const Script& script, engine::Application& app, engine::SdlHost& host,
+              engine::Display& display, float frameSeconds,
+              const std::filesystem::path& captureFolder, const LogTail& log) {
+  ScriptContext context = WindowContext(app, host, display, frameSeconds, true, captureFolder);
   return PlayScript(context, script, log) ? 0 : 1;
 }

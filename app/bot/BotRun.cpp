@@ -1,0 +1,271 @@
+#include "app/bot/BotRun.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <initializer_list>
+#include <string>
+
+#include "app/Constants.h"
+#include "app/bot/BotPlan.h"
+#include "app/bot/BotTally.h"
+#include "app/script/LogTail.h"
+#include "app/script/ScriptChecks.h"
+#include "app/script/ScriptInput.h"
+#include "data/store/DataManager.h"
+#include "data/tables/GameCodes.h"
+#include "data/tables/ScheduleData.h"
+#include "data/tables/StorySeqTableData.h"
+#include "data/tables/TableManager.h"
+#include "framework/popup/UIPopUp.h"
+#include "framework/screens/ScreenLookup.h"
+#include "screens/schedule/UISchedule.h"
+#include "story/manager/StoryManager.h"
+
+namespace {
+
+// Far more than the longest run needs: a run that gets stuck ends instead of hanging.
+constexpr double kRUN_LIMIT_SECONDS = 4 * 60 * 60;
+// After an action the screens get this long to move before the next one.
+constexpr double kSETTLE_SECONDS = 0.1;
+constexpr engine::Vec2 kSCREEN_CENTRE{360, 640};
+
+ScriptStep Tap(std::string screenClass, std::string method, int index = 1) {
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Tap;
+  step.screenClass = std::move(screenClass);
+  step.method = std::move(method);
+  step.index = index;
+  step.source = "tap " + step.screenClass + "." + step.method;
+  return step;
+}
+
+ScriptStep TapPopup(int index) {
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::TapPopup;
+  step.index = index;
+  step.source = "tap-popup " + std::to_string(index);
+  return step;
+}
+
+ScriptStep TapAt(engine::Vec2 point) {
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::TapAt;
+  step.x = point.x;
+  step.y = point.y;
+  step.source = "tap-at";
+  return step;
+}
+
+bool StoryPlaying() {
+  return StoryManager::HasInstance() && StoryManager::Instance()->IsPlay();
+}
+
+ScriptStep Wait(double seconds) {
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Wait;
+  step.seconds = seconds;
+  return step;
+}
+
+bool Active(const char* screenClass) {
+  return Quillmark::FindActiveScreen(screenClass) != nullptr;
+}
+
+const char* FirstActive(std::initializer_list<const char*> screenClasses) {
+  for (const char* screenClass : screenClasses) {
+    if (Active(screenClass)) return screenClass;
+  }
+  return nullptr;
+}
+
+int32_t Date() {
+  return DataManager::Instance()->UserData().DATE;
+}
+
+class Bot {
+ public:
+  Bot(BotGoal goal, ScriptContext& context) : m_Goal(goal), m_Context(context) {}
+
+  // One decision: acts on the screen in front, or lets a frame pass. False when the run
+  // is over or cannot go on.
+  bool Step();
+
+  BotTally& Tally() { return m_Tally; }
+  const std::string& Ending() const { return m_Ending; }
+  const std::string& Failure() const { return m_Failure; }
+  const std::string& LastRefusal() const { return m_LastRefusal; }
+  int32_t DaysPlayed() const { return m_DaysPlayed; }
+
+ private:
+  // Runs the step: true when it went through (then the screens get time to settle);
+  // a refused tap (busy, covered, not yet shown) lets a frame pass instead.
+  bool Run(const ScriptStep& step);
+  void Act(const ScriptStep& step) { Run(step); }
+  void Frame() { Run(Wait(m_Context.frameSeconds)); }
+  void OnRetry();
+  void OnPlan(UISchedule& screen);
+  // False when the run is over.
+  bool OnLobby();
+  void NoteStory();
+
+  BotGoal m_Goal;
+  ScriptContext& m_Context;
+  BotTally m_Tally;
+  std::string m_Ending;
+  std::string m_Failure;
+  // Why the last refused step was refused: shown when the run gets stuck.
+  std::string m_LastRefusal;
+  int32_t m_DaysPlayed = 0;
+  int32_t m_LastDate = 0;
+  // The death the retry screen stands for has been counted and answered.
+  bool m_RetryAnswered = false;
+  bool m_GaveUp = false;
+};
+
+bool Bot::Run(const ScriptStep& step) {
+  const bool isInput = step.kind != ScriptStep::Kind::Wait;
+  const StepFailure failure =
+      isInput ? RunInputStep(m_Context, step) : RunCheckStep(m_Context, step);
+  if (failure == "the window was closed") {
+    m_Failure = failure;
+    return false;
+  }
+  if (!failure.empty()) {
+    m_LastRefusal = step.source + ": " + failure;
+    Frame();
+    return false;
+  }
+  if (isInput) Run(Wait(kSETTLE_SECONDS));
+  return true;
+}
+
+void Bot::NoteStory() {
+  m_Tally.WatchStory();
+  const int32_t date = Date();
+  m_LastDate = std::max(m_LastDate, date);
+  m_DaysPlayed = std::max(m_DaysPlayed, date);
+  if (!StoryManager::HasInstance()) return;
+  const StorySeqTableData& story = StoryManager::Instance()->GetCurrentStorySeqData();
+  const bool isEnding = story.TYPE == StorySeqTableData::kTYPE::DeathEnding ||
+                        story.TYPE == StorySeqTableData::kTYPE::NormalEnding;
+  if (isEnding && StoryPlaying()) m_Ending = story.STORY_NAME;
+}
+
+void Bot::OnRetry() {
+  if (!m_RetryAnswered) {
+    m_RetryAnswered = true;
+    m_Tally.Death();
+  }
+  const int32_t price =
+      TableManager::Instance()->GetValueData(Constants::kVALUE_SCHEDULE_RETRY_COIN_PRICE);
+  const bool canPay =
+      DataManager::Instance()->GetUserItemCount(static_cast<int32_t>(kITEM::Coin)) >= price;
+  if (m_Goal == BotGoal::Normal && m_Tally.PlanRetries() == 0 && canPay) {
+    if (Run(Tap("UIScheduleActiveRetry", "OnTouchCoin"))) m_Tally.Retry();
+    return;
+  }
+  if (Run(Tap("UIScheduleActiveRetry", "OnEscapeEvent"))) m_GaveUp = true;
+}
+
+void Bot::OnPlan(UISchedule& screen) {
+  const std::vector<const ScheduleData*> plan = ChooseBotPlan(m_Goal);
+  if (plan.size() < Constants::kSCHEDULE_ACTIVE_GROUP_COUNT) {
+    m_Failure = "no three schedules the player can pay for on day " + std::to_string(Date() + 1);
+    return;
+  }
+  const size_t picked = screen.ScheduleIndices().size();
+  if (picked < plan.size()) {
+    static constexpr const char* kTAB_METHODS[] = {"OnTouchProduction", "OnTouchSurvival",
+                                                   "OnTouchSearch", "OnTouchRest"};
+    const ScheduleData& row = *plan[picked];
+    if (static_cast<int32_t>(screen.Tab()) != row.TAB) {
+      Act(Tap("UISchedule", kTAB_METHODS[row.TAB - 1]));
+      return;
+    }
+    const std::vector<const ScheduleData*> tabRows =
+        TableManager::Instance()->GetScheduleListData(row.TAB);
+    const auto slot = std::find(tabRows.begin(), tabRows.end(), &row) - tabRows.begin();
+    Act(Tap("UISchedule", "OnTouchSlot", static_cast<int>(slot) + 1));
+    return;
+  }
+  const std::vector<int32_t> indices = screen.ScheduleIndices();
+  if (!Run(Tap("UISchedule", "OnTouchPlaySchedule"))) return;
+  m_Tally.ClosePlan(m_LastDate);
+  m_LastDate = Date();
+  m_Tally.PlanStarted(Date(), indices);
+  m_RetryAnswered = false;
+}
+
+bool Bot::OnLobby() {
+  if (m_GaveUp && m_Goal == BotGoal::Death) return false;
+  Act(Tap("UILobby", "OnTouchSchedule"));
+  return true;
+}
+
+bool Bot::Step() {
+  NoteStory();
+  if (Active("UIScheduleEnding")) return false;
+  if (const Quillmark::UIPopUp* popup = Quillmark::FrontPopup()) {
+    // The confirming button is the last (the right one of two).
+    Act(TapPopup(static_cast<int>(std::max<size_t>(popup->Buttons().size(), 1))));
+  } else if (Active("UIScheduleActiveRetry")) {
+    OnRetry();
+  } else if (Active("UITutorial")) {
+    if (!Run(Tap("UITutorial", "OnTouchTarget"))) Act(Tap("UITutorial", "OnTouchScreen"));
+  } else if (Active("UIScheduleSearch")) {
+    Act(Tap("UIScheduleSearch", "OnTouchSlot"));
+  } else if (const char* popup =
+                 FirstActive({"UIScheduleSearchRewardPopup", "UIScheduleSearchFailPopup",
+                              "UIScheduleActiveResult", "UIStatWarningPopup", "UINotice"})) {
+    Act(Tap(popup, "OnEscapeEvent"));
+  } else if (StoryPlaying()) {
+    // Schedule stories show no option bar: a tap anywhere moves the story on.
+    Act(TapAt(kSCREEN_CENTRE));
+  } else if (Active("UIScheduleActive")) {
+    Act(Tap("UIScheduleActive", "OnTouchSkip"));
+  } else if (auto* plan = dynamic_cast<UISchedule*>(Quillmark::FindActiveScreen("UISchedule"))) {
+    OnPlan(*plan);
+  } else if (Active("UIPermission")) {
+    Act(Tap("UIPermission", "OnTouchConfirm"));
+  } else if (Active("UIPrologue")) {
+    Act(Tap("UIPrologue", "OnTouchSkip"));
+  } else if (Active("UILobby")) {
+    if (!OnLobby()) return false;
+  } else {
+    Frame();
+  }
+  return m_Failure.empty();
+}
+
+double CpuSeconds() {
+  return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+}  // namespace
+
+int RunBot(BotGoal goal, ScriptContext& context, const LogTail& log) {
+  Bot bot(goal, context);
+  const auto frameLimit = static_cast<long>(kRUN_LIMIT_SECONDS / context.frameSeconds);
+  long frames = 0;
+  while (bot.Step()) {
+    if (++frames > frameLimit) break;
+  }
+  bot.Tally().ClosePlan(bot.DaysPlayed());
+  bot.Tally().PrintSummary(bot.DaysPlayed(), bot.Ending(), CpuSeconds());
+  const bool reached =
+      !bot.Ending().empty() &&
+      (goal == BotGoal::Death ? bot.Ending().rfind("Death", 0) == 0 : Active("UIScheduleEnding"));
+  if (!bot.Failure().empty()) std::fprintf(stderr, "bot: %s\n", bot.Failure().c_str());
+  if (!reached) {
+    std::fprintf(stderr, "bot: the run did not reach its ending; last refusal: %s; screens:\n",
+                 bot.LastRefusal().c_str());
+    for (const Quillmark::OpenScreen& screen : Quillmark::OpenScreens())
+      std::fprintf(stderr, "  %s%s\n", screen.typeName.c_str(), screen.active ? "" : " (hidden)");
+  }
+  if (log.ErrorLogged()) {
+    std::fprintf(stderr, "bot: an error was logged; last lines:\n");
+    for (const std::string& line : log.Lines()) std::fprintf(stderr, "  %s\n", line.c_str());
+  }
+  return reached && !log.ErrorLogged() ? 0 : 1;
+}
