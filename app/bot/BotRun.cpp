@@ -105,8 +105,7 @@ class Bot {
   void Frame() { Run(Wait(m_Context.frameSeconds)); }
   void OnRetry();
   void OnPlan(UISchedule& screen);
-  // False when the run is over.
-  bool OnLobby();
+  void OnLobby();
   void NoteStory();
 
   BotGoal m_Goal;
@@ -197,15 +196,17 @@ void Bot::OnPlan(UISchedule& screen) {
   m_RetryAnswered = false;
 }
 
-bool Bot::OnLobby() {
-  if (m_GaveUp && m_Goal == BotGoal::Death) return false;
+void Bot::OnLobby() {
   Act(Tap("UILobby", "OnTouchSchedule"));
-  return true;
 }
 
 bool Bot::Step() {
   NoteStory();
   if (Active("UIScheduleEnding")) return false;
+  // The run given up after a death ends once the reset brought the lobby back.
+  if (m_GaveUp && m_Goal == BotGoal::Death && Active("UILobby") &&
+      !Active("UIScheduleActiveRetry") && !Quillmark::FrontPopup())
+    return false;
   if (const Quillmark::UIPopUp* popup = Quillmark::FrontPopup()) {
     // The confirming button is the last (the right one of two).
     Act(TapPopup(static_cast<int>(std::max<size_t>(popup->Buttons().size(), 1))));
@@ -231,7 +232,7 @@ bool Bot::Step() {
   } else if (Active("UIPrologue")) {
     Act(Tap("UIPrologue", "OnTouchSkip"));
   } else if (Active("UILobby")) {
-    if (!OnLobby()) return false;
+    OnLobby();
   } else {
     Frame();
   }

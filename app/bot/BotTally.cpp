@@ -1,5 +1,6 @@
 #include "app/bot/BotTally.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/cloud/CloudClient.h"

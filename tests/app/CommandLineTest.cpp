@@ -22,6 +22,13 @@ TEST(CommandLineTest, ReadsAScriptedRun) {
   EXPECT_EQ(parsed.options.frames, 0u) << "a script runs until its last step";
 }
 
+TEST(CommandLineTest, ReadsABotRunThatIsNoSmokeRun) {
+  const ParsedOptions parsed = Parse({"--headless", "--bot", "death", "--seed", "7"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.bot, "death");
+  EXPECT_EQ(parsed.options.frames, 0u);
+}
+
 TEST(CommandLineTest, AHeadlessPlayWithoutFramesIsASmokeRunAndHelpIsNoError) {
   EXPECT_EQ(Parse({"--headless"}).options.frames, 60u);
   EXPECT_EQ(Parse({"--headless", "--frames", "5"}).options.frames, 5u);
@@ -48,6 +55,11 @@ TEST(CommandLineTest, RefusesWhatItDoesNotKnowOrCannotRead) {
       {{"--script", "a", "--frames", "3"},
        "--script runs until its last step; --frames cannot be used with it"},
       {{"--capture-dir", "out"}, "--capture-dir needs --script"},
+      {{"--bot"}, "--bot needs a value"},
+      {{"--bot", "sideways"}, "--bot takes normal or death, not 'sideways'"},
+      {{"--bot", "death", "--script", "a"}, "--bot cannot be used with --script or --show"},
+      {{"--bot", "normal", "--frames", "3"},
+       "--bot runs until its ending; --frames cannot be used with it"},
   };
   for (const auto& c : cases) EXPECT_EQ(Parse(c.args).error, c.error) << c.args[0];
 }
