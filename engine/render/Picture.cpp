@@ -3,9 +3,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -68,6 +70,14 @@ bool Picture::SetPixels(std::vector<uint8_t> rgba) {
 
 namespace {
 
+// The decoder recognises many formats by their content whatever type it is asked for, so only
+// bytes that open with the PNG signature reach it.
+bool HasPngSignature(const std::vector<uint8_t>& bytes) {
+  static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  return bytes.size() >= sizeof kSignature &&
+         std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin());
+}
+
 // Width and height from the PNG header, read before decoding so that a picture too large
 // to be sound is refused before any pixel memory is taken.
 bool HeaderWithinLimit(const std::vector<uint8_t>& bytes) {
@@ -84,12 +94,17 @@ bool HeaderWithinLimit(const std::vector<uint8_t>& bytes) {
 
 std::optional<Picture> Picture::DecodePng(const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) return std::nullopt;
+  if (!HasPngSignature(bytes)) {
+    Log::Error("PNG decode failed: no PNG signature");
+    return std::nullopt;
+  }
   if (!HeaderWithinLimit(bytes)) {
     Log::Error("PNG refused: larger than 4096 pixels on a side");
     return std::nullopt;
   }
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = IMG_LoadTyped_RW(in, 1, "PNG");
+  SDL_Surface* loaded = IMG_LoadPNG_RW(in);
+  SDL_RWclose(in);
   if (!loaded) {
     Log::Error(std::string("PNG decode failed: ") + IMG_GetError());
     return std::nullopt;

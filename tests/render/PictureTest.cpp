@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "engine/render/Picture.h"
 
 namespace test {
@@ -39,6 +42,29 @@ TEST(PictureTest, BadPngIsNoneNotACrash) {
   EXPECT_FALSE(engine::Picture::DecodePng({}).has_value());
   EXPECT_FALSE(engine::Picture::DecodePng({0x89, 'P', 'N', 'G', 1, 2, 3}).has_value());
   EXPECT_FALSE(engine::Picture::LoadPng("/nonexistent/picture.png").has_value());
+}
+
+std::vector<uint8_t> Bytes(std::string_view text) {
+  return {text.begin(), text.end()};
+}
+
+// A one-pixel 24-bit BMP.
+std::vector<uint8_t> Bmp() {
+  return {'B', 'M', 58,  0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file header
+          40,  0,   0,   0, 1, 0, 0, 0, 1, 0, 0,  0, 1, 0, 24, 0, 0, 0, 0, 0,
+          4,   0,   0,   0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0,  // info header
+          0,   0,   255, 0};  // one red pixel, padded
+}
+
+// The decoder reads whole pictures of other formats by their content; a PNG is asked for.
+TEST(PictureTest, OtherPictureFormatsAreRefused) {
+  const std::vector<uint8_t> others[] = {
+      Bytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="3">)"
+            R"(<rect width="2" height="3" fill="#ff0000"/></svg>)"),
+      Bmp()};
+  for (const std::vector<uint8_t>& bytes : others) {
+    EXPECT_FALSE(engine::Picture::DecodePng(bytes).has_value()) << bytes[0];
+  }
 }
 
 }  // namespace
