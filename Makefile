@@ -25,16 +25,18 @@ format:
 	find engine ui platform server framework data net story screens content services app tools tests bench \
 	  -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs -r clang-format -i
 
-# Regenerates every atlas described under assets/Art (pages and sprite lists are committed)
-# and the cut-scene clip the rescue ending plays.
+# Regenerates every atlas, picture and placeholder sound described under assets/Art and the
+# cut-scene clip the rescue ending plays (the outputs are committed).
 art: deps
 	cmake --preset play
 	cmake --build --preset play --target atlas_maker
 	cmake --build --preset play --target picture_maker
 	cmake --build --preset play --target clip_maker
 	./build/play/tools/clip_maker/clip_maker assets/Resources/Textures/Illust/illust_rescue.mp4
+	cmake --build --preset play --target sound_maker
 	for f in assets/Art/*.json; do ./build/play/tools/atlas_maker/atlas_maker $$f || exit 1; done
 	for f in assets/Art/Pictures/*.json; do ./build/play/tools/picture_maker/picture_maker $$f || exit 1; done
+	for f in assets/Art/Sounds/*.json; do ./build/play/tools/sound_maker/sound_maker $$f || exit 1; done
 
 # Builds the fuzz programs with clang (libFuzzer, address and undefined-behaviour
 # sanitizers) and runs each for FUZZ_SECONDS from the sample content.

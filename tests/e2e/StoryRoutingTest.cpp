@@ -4,17 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "data/store/DataManager.h"
+#include "engine/bundle/BundleRegistry.h"
+#include "engine/bundle/LoadedBundle.h"
+#include "engine/media/RecordingAudioBackend.h"
 #include "framework/popup/UIPopUp.h"
+#include "framework/resources/AssetBundleSetting.h"
 #include "framework/screens/GameManager.h"
 #include "story/choice/UISelect.h"
 #include "story/choice/UISelectSlot.h"
 #include "story/manager/StoryManager.h"
 #include "tests/e2e/ScheduleLoopFixture.h"
+#include "tests/support/TempFolder.h"
+#include "tools/bundle_builder/BundleBuilder.h"
 
 namespace {
 
@@ -166,6 +174,36 @@ TEST_F(StoryRoutingTest, ASeenTargetStoryPassedOverPaysNothingAgain) {
   EXPECT_EQ(SentPackets().size(), sent) << "no second reward or performance";
   EXPECT_EQ(ItemQty(kREWARD_ITEM), paid);
   EXPECT_TRUE(Heard(kSTORY_NOTICE::OpenFade)) << "it still routes back to the lobby";
+}
+
+// The radio episode's first row names "bgm_tension" and "sfx_radio_noise": both resolve in
+// the sounds bundle the bundle builder makes from the shipped sources, and start a voice on
+// their bus.
+TEST_F(StoryRoutingTest, AStorysMusicAndEffectResolveInTheSoundsBundleAndPlay) {
+  test::TempFolder content;
+  const tools::BuildResult built =
+      tools::BuildBundles({QM_SOURCE_DIR "/assets/Bundles", content.Path(), 1,
+                           Quillmark::AssetBundleSetting::Instance().m_BundleResourcePath});
+  ASSERT_TRUE(built.ok) << built.error;
+  std::ifstream file(content.Path() / "AOS/1/sounds", std::ios::binary);
+  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                             std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(bytes.empty());
+  engine::BundleRegistry::Shared().Add(engine::LoadedBundle::FromBytes("sounds", std::move(bytes)));
+  auto& audio = dynamic_cast<engine::RecordingAudioBackend&>(engine::AudioBackend::Current());
+  StoryManager::Instance()->PlayStory(2, true, false);
+  ASSERT_TRUE(StoryManager::Instance()->IsPlay());
+  Play(0.5);
+  const auto started = [&](const std::string& sound, engine::AudioBus bus) {
+    return std::any_of(audio.Voices().begin(), audio.Voices().end(),
+                       [&](const auto& voice) { return voice.sound == sound && voice.bus == bus; });
+  };
+  EXPECT_TRUE(started("bgm_tension", engine::AudioBus::Music));
+  EXPECT_TRUE(started("sfx_radio_noise", engine::AudioBus::Effects));
+  for (const std::string& call : audio.Calls()) {
+    EXPECT_EQ(call.find("failed"), std::string::npos) << call;
+  }
+  engine::BundleRegistry::Shared().Unload("sounds");
 }
 
 }  // namespace

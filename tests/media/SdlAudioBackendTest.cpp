@@ -79,17 +79,24 @@ TEST_F(SdlAudioBackendTest, NewMusicEndsThePreviousAndForeignDataIsRefused) {
   EXPECT_EQ(backend->Start(foreign, AudioBus::Effects, 1, 1, false), 0u);
 }
 
-TEST_F(SdlAudioBackendTest, EverySampleSoundOfTheResourceFolderDecodes) {
-  const std::filesystem::path sounds =
-      std::filesystem::path(QM_SOURCE_DIR) / "assets/Resources/Sounds";
-  int count = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(sounds)) {
-    const std::string extension = entry.path().extension().string();
-    if (extension != ".wav" && extension != ".ogg") continue;
-    EXPECT_TRUE(Decode(media_test::ReadBytes(entry.path()))) << entry.path();
-    ++count;
+// The resource folder's sounds and the placeholder story clips of the sounds bundle, none
+// longer than 4 seconds.
+TEST_F(SdlAudioBackendTest, EveryShippedSoundDecodes) {
+  for (const char* folderName : {"assets/Resources/Sounds", "assets/Bundles/Sounds"}) {
+    SCOPED_TRACE(folderName);
+    const std::filesystem::path sounds = std::filesystem::path(QM_SOURCE_DIR) / folderName;
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sounds)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".wav" && extension != ".ogg") continue;
+      const auto sound = Decode(media_test::ReadBytes(entry.path()));
+      ASSERT_TRUE(sound) << entry.path();
+      EXPECT_GT(sound->Length(), 0) << entry.path();
+      EXPECT_LE(sound->Length(), 4.01) << entry.path();
+      ++count;
+    }
+    EXPECT_GT(count, 0);
   }
-  EXPECT_GT(count, 0);
 }
 
 }  // namespace
