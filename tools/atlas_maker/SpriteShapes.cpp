@@ -68,6 +68,9 @@ std::vector<Vec2> Star(Frame f) {
 }
 
 std::vector<Vec2> Triangle(const std::string& direction, Frame f) {
+  // The two halves of the frame cut along its rising diagonal.
+  if (direction == "upperleft") return Place({{0, 0}, {1, 0}, {0, 1}}, f);
+  if (direction == "lowerright") return Place({{1, 0}, {1, 1}, {0, 1}}, f);
   if (direction == "down") return Place({{0, 0}, {1, 0}, {0.5f, 1}}, f);
   if (direction == "left") return Place({{1, 0}, {1, 1}, {0, 0.5f}}, f);
   if (direction == "right") return Place({{0, 0}, {0, 1}, {1, 0.5f}}, f);

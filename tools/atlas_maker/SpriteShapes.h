@@ -13,7 +13,7 @@ struct SpriteLook {
   engine::Color edge = engine::Color::Clear();
   float radius = 0;
   float edgeWidth = 0;
-  std::string direction = "up";  // triangles
+  std::string direction = "up";  // triangles: up, down, left, right, upperleft, lowerright
 };
 
 // True when the shape name is one SpriteColor draws.
