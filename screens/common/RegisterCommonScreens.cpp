@@ -6,6 +6,8 @@
 #include "screens/common/UIBottomBar.h"
 #include "screens/common/UIBottomBarSlot.h"
 #include "screens/common/UIFade.h"
+#include "screens/common/UIFreeChargePopup.h"
+#include "screens/common/UIFreeChargeSlot.h"
 #include "screens/common/UIInputName.h"
 #include "screens/common/UIItemInfo.h"
 #include "screens/common/UIItemSlot.h"
@@ -35,4 +37,6 @@ void RegisterCommonScreens() {
   registry.Add<UINoticeSlot>();
   registry.Add<UIInputName>();
   registry.Add<UILoginPopup>();
+  registry.Add<UIFreeChargeSlot>();
+  registry.Add<UIFreeChargePopup>();
 }

@@ -21,6 +21,7 @@
 #include "net/packets/PacketBuilder.h"
 #include "net/packets/PacketToast.h"
 #include "screens/common/StoryFade.h"
+#include "screens/common/TapjoyOfferwall.h"
 #include "screens/common/UIAssetDirection.h"
 #include "screens/common/UIBottomBar.h"
 #include "screens/common/UINotice.h"
@@ -33,8 +34,6 @@
 #include "screens/store/StoreOpener.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "services/analytics/AppEventManager.h"
-#include "services/offerwall/OfferwallType.h"
-#include "services/offerwall/TapjoyManager.h"
 #include "ui/UILabel.h"
 #include "ui/UITexture.h"
 
@@ -299,12 +298,7 @@ void UILobby::OnTouchAd() {
 
 void UILobby::OnTouchFree() {
   SoundManager::Instance()->PlayEffect(kSOUND::BUTTON_CONFIRM, 1.0f);
-  AppEventManager::Instance()->OfferwallEvent(kOFFERWALL_TYPE::TAPJOY);
-  TapjoyManager::Instance()->ShowOfferwall(BindToOwner(*this, [](int amount) {
-    NetworkManager::Instance()->ReqOfferwall(GetOfferwallLogType(kOFFERWALL_TYPE::TAPJOY),
-                                             static_cast<int32_t>(kITEM::Dia), amount,
-                                             [] { ShowToastWithEffect(kTEXT_REWARDED); });
-  }));
+  ShowTapjoyOfferwall(*this);
 }
 
 void UILobby::OnEscapeEvent() {
