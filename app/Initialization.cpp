@@ -1,5 +1,7 @@
 #include "app/Initialization.h"
 
+#include <memory>
+
 #include "app/Constants.h"
 #include "data/store/DataManager.h"
 #include "engine/templates/Fields.h"
@@ -22,6 +24,7 @@
 #include "services/offerwall/TapjoyManager.h"
 #include "services/privacy/PrivacyManager.h"
 #include "services/push/PushManager.h"
+#include "services/share/ManagedPictureShare.h"
 
 using namespace Quillmark;
 
@@ -54,6 +57,7 @@ void Initialization::OnCreate() {
   sound->SetBGMRootPath(kSOUND_BGM_DIRECTORY);
   sound->SetEffectRootPath(kSOUND_SFX_DIRECTORY);
   DefaultInit();
+  platform::PictureShare::Use(std::make_unique<ManagedPictureShare>());
   PrivacyManager* privacy = PrivacyManager::Instance();
   privacy->Initialization();
   privacy->CheckPrivacyConsent(BindToOwner(*this, [this] { InitToReady(); }));

@@ -15,6 +15,18 @@ void AdvertClient::SetSdkKey(const std::string& key) {
   m_SdkKey = key;
 }
 
+void AdvertClient::SetHasUserConsent(bool consent) {
+  m_Log.Record(std::string("SetHasUserConsent ") + (consent ? "true" : "false"));
+}
+
+void AdvertClient::SetDoNotSell(bool doNotSell) {
+  m_Log.Record(std::string("SetDoNotSell ") + (doNotSell ? "true" : "false"));
+}
+
+void AdvertClient::SetIsAgeRestrictedUser(bool restricted) {
+  m_Log.Record(std::string("SetIsAgeRestrictedUser ") + (restricted ? "true" : "false"));
+}
+
 void AdvertClient::Initialize(std::function<void()> onInitialized) {
   m_Log.Record("Initialize");
   m_Workers.Post([this, onInitialized = std::move(onInitialized)] {

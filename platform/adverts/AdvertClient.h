@@ -42,6 +42,10 @@ class AdvertClient {
   bool IsInitialized() const;
   void SetHandler(Handler handler);
   void ClearHandler();
+  // The player's privacy choices; a client started without them shows no personalised ads.
+  void SetHasUserConsent(bool consent);
+  void SetDoNotSell(bool doNotSell);
+  void SetIsAgeRestrictedUser(bool restricted);
 
   void CreateBanner(const std::string& unit);
   void ShowBanner(const std::string& unit);

@@ -22,6 +22,14 @@ void OfferwallClient::Connect(std::function<void(bool connected)> onResult) {
   });
 }
 
+void OfferwallClient::SetUserConsent(bool consent) {
+  m_Log.Record(std::string("SetUserConsent ") + (consent ? "true" : "false"));
+}
+
+void OfferwallClient::SetBelowConsentAge(bool below) {
+  m_Log.Record(std::string("SetBelowConsentAge ") + (below ? "true" : "false"));
+}
+
 bool OfferwallClient::IsConnected() const {
   std::lock_guard lock(m_Mutex);
   return m_Connected;

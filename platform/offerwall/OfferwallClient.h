@@ -47,6 +47,9 @@ class OfferwallClient {
   OfferwallPlacement CreatePlacement(const std::string& name);
   void SetHandler(Handler handler);
   void ClearHandler();
+  // The player's privacy choices as the wall's privacy policy takes them.
+  void SetUserConsent(bool consent);
+  void SetBelowConsentAge(bool below);
 
   void RequestContent(const OfferwallPlacement& placement);
   bool IsContentReady(const OfferwallPlacement& placement) const;

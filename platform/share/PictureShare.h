@@ -10,12 +10,13 @@
 namespace platform {
 
 // The gallery's way out to the native share and save managers, which take the picture as
-// PNG bytes. Until they are built, a
-// recording stand-in takes every call and answers with the result a test sets.
+// PNG bytes. The start-up installs the managers' adapter; until then (and in screen tests)
+// a recording stand-in takes every call and answers with the result a test sets.
 class PictureShare {
  public:
-  // As the share managers report: Success 0, Cancel 1, Error 2, NotFoundApp 3.
-  enum class kPOST_RESULT { Success = 0, Cancel = 1, Error = 2, NotFoundApp = 3 };
+  // As the share managers report: Success 0, Cancel 1, Error 2, NotFoundApp 3, and
+  // Instagram's NoPermission 4 (the storage permission was missing and is now asked for).
+  enum class kPOST_RESULT { Success = 0, Cancel = 1, Error = 2, NotFoundApp = 3, NoPermission = 4 };
   using PostCallback = std::function<void(kPOST_RESULT)>;
 
   virtual ~PictureShare() = default;

@@ -16,7 +16,6 @@
 #include "framework/util/UtilManager.h"
 #include "net/NetworkManager.h"
 #include "net/packets/PacketToast.h"
-#include "platform/push/PushConsentStandIn.h"
 #include "screens/common/UIInputName.h"
 #include "screens/common/UILoginPopup.h"
 #include "screens/config/UILinkAccountPopup.h"
@@ -25,9 +24,10 @@
 #include "screens/schedule/UIScheduleActive.h"
 #include "screens/title/UITitle.h"
 #include "services/firebase/FirebaseManager.h"
+#include "services/privacy/PrivacyManager.h"
+#include "services/push/PushManager.h"
 #include "story/option/UIStoryOption.h"
 
-using platform::PushConsentStandIn;
 using Quillmark::GameManager;
 using Quillmark::PopupManager;
 
@@ -239,9 +239,9 @@ void UIConfig::UpdatePersonalAd(bool isInit) {
     m_LabelOfPersonalAd->SetText(
         BundleText(m_IsPersonalAd ? kTEXT_PERSONAL_AD_ON : kTEXT_PERSONAL_AD_OFF));
   if (isInit) return;
-  PushConsentStandIn::Instance().SetHasUserConsent(m_IsPersonalAd);
   m_ConfigData->IS_PERSONAL_AD = m_IsPersonalAd;
   DataManager::Instance()->SaveConfigData();
+  Quillmark::PrivacyManager::ApplyConsent(Quillmark::PrivacyManager::CurrentConsent());
 }
 
 void UIConfig::OnTouchBGM(float volume) {
@@ -258,17 +258,18 @@ void UIConfig::OnTouchEffect(float volume) {
 
 void UIConfig::OnTouchBtnPush() {
   m_ConfigData->PUSH = !m_ConfigData->PUSH;
-  if (m_ConfigData->PUSH) {
-    PushConsentStandIn::Instance().RequestPushPermissionAndroid(
-        [this](PushConsentStandIn::kPERMISSION outcome) {
-          if (outcome != PushConsentStandIn::kPERMISSION::Granted) m_ConfigData->PUSH = false;
-        });
-  }
-  SaveAndApplyPush();
+  if (!m_ConfigData->PUSH) return SaveAndApplyPush();
+  // Turning on waits for the permission; a refusal leaves it off.
+  auto refused = Quillmark::BindToOwner(*this, [this] {
+    m_ConfigData->PUSH = false;
+    SaveAndApplyPush();
+  });
+  Quillmark::PushManager::Instance()->RequestPushPermissionAndroid(
+      Quillmark::BindToOwner(*this, [this] { SaveAndApplyPush(); }), refused, refused);
 }
 
 void UIConfig::SaveAndApplyPush() {
-  PushConsentStandIn::Instance().SetPushable(m_ConfigData->PUSH);
+  Quillmark::FirebaseManager::Instance()->SetPushable(m_ConfigData->PUSH);
   DataManager::Instance()->SaveConfigData();
   UpdatePush();
 }
@@ -297,10 +298,10 @@ void UIConfig::OnTouchLanguage(const std::string& language, int32_t confirmTextC
 }
 
 void UIConfig::ChangeLanguage(const std::string& language) {
-  PushConsentStandIn& push = PushConsentStandIn::Instance();
-  push.SetPushable(false);
+  Quillmark::FirebaseManager* push = Quillmark::FirebaseManager::Instance();
+  push->SetPushable(false);
   Quillmark::LocalizationSettings::Instance().SetLanguage(language);
-  push.SetPushable(m_ConfigData->PUSH);
+  push->SetPushable(m_ConfigData->PUSH);
   GameManager::Instance()->Push<UILogo>(
       [](UILogo* logo) {
         logo->ChangeLanguage();

@@ -6,6 +6,7 @@
 #include "data/tables/GameCodes.h"
 #include "framework/resources/SettingsInstance.h"
 #include "services/adverts/AppLovinSetting.h"
+#include "services/privacy/PrivacyManager.h"
 
 namespace Quillmark {
 namespace {
@@ -51,10 +52,19 @@ void AppLovinManager::Awake() {
   m_MergeConnection = DataManager::OnMergeNotice.Subscribe([this](kMERGE_NOTICE notice) {
     if (notice == kMERGE_NOTICE::AdsIgnore) SetAdsIgnore(true);
   });
+  m_ConsentConnection = PrivacyManager::OnConsentApplied.Subscribe(&AppLovinManager::ApplyConsent);
+}
+
+void AppLovinManager::ApplyConsent(const PrivacyConsent& consent) {
+  AdvertClient& client = AdvertClient::Shared();
+  client.SetHasUserConsent(consent.personalAd);
+  client.SetDoNotSell(consent.doNotSell);
+  client.SetIsAgeRestrictedUser(consent.belowConsentAge);
 }
 
 void AppLovinManager::Initialization() {
   if (OwnsAdRemove()) SetAdsIgnore(true);
+  ApplyConsent(PrivacyManager::CurrentConsent());
   AdvertClient& client = AdvertClient::Shared();
   if (client.IsInitialized()) {
     AttachHandlers();

@@ -11,6 +11,8 @@
 
 namespace Quillmark {
 
+struct PrivacyConsent;
+
 // The advertising client: one banner, one interstitial and one rewarded-video unit from
 // AppLovinSetting. The client's events reach this manager on worker threads and are handled
 // on the main thread at the next frame.
@@ -50,6 +52,8 @@ class AppLovinManager : public SingletonGameObject<AppLovinManager> {
     platform::AdEvent event = platform::AdEvent::Loaded;
   };
 
+  // The consent as applied after sign-in, and again whenever it changes.
+  static void ApplyConsent(const PrivacyConsent& consent);
   void AttachHandlers();
   void LoadUnlessReady(platform::AdFormat format);
   void OnAdEvent(platform::AdFormat format, platform::AdEvent event);
@@ -64,6 +68,7 @@ class AppLovinManager : public SingletonGameObject<AppLovinManager> {
   bool m_IsAdsIgnore = false;
   bool m_IsShowBanner = false;
   engine::Connection m_MergeConnection;
+  engine::Connection m_ConsentConnection;
   std::shared_ptr<WorkerInbox<ClientNews>> m_Inbox = std::make_shared<WorkerInbox<ClientNews>>();
 };
 

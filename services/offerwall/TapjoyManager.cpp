@@ -1,6 +1,7 @@
 #include "services/offerwall/TapjoyManager.h"
 
 #include "services/offerwall/TapjoySetting.h"
+#include "services/privacy/PrivacyManager.h"
 
 namespace Quillmark {
 namespace {
@@ -13,7 +14,18 @@ void RaiseBusy(bool busy) {
 
 }  // namespace
 
+void TapjoyManager::Awake() {
+  m_ConsentConnection = PrivacyManager::OnConsentApplied.Subscribe(&TapjoyManager::ApplyConsent);
+}
+
+void TapjoyManager::ApplyConsent(const PrivacyConsent& consent) {
+  platform::OfferwallClient& client = platform::OfferwallClient::Shared();
+  client.SetUserConsent(consent.offerwallUserConsent);
+  client.SetBelowConsentAge(consent.belowConsentAge);
+}
+
 void TapjoyManager::initialization() {
+  ApplyConsent(PrivacyManager::CurrentConsent());
   platform::OfferwallClient& client = platform::OfferwallClient::Shared();
   if (!client.IsConnected()) client.Connect({});
   client.SetHandler(

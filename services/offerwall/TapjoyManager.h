@@ -11,6 +11,8 @@
 
 namespace Quillmark {
 
+struct PrivacyConsent;
+
 // The offer wall: connected at start with its one placement. When the wall is dismissed the
 // whole balance is spent at the service and the amount the spend confirms is paid out.
 class TapjoyManager : public SingletonGameObject<TapjoyManager> {
@@ -24,10 +26,13 @@ class TapjoyManager : public SingletonGameObject<TapjoyManager> {
   void ShowOfferwall(std::function<void(int amount)> rewardCallback);
   const std::optional<platform::OfferwallPlacement>& Placement() const { return m_Placement; }
 
+  void Awake() override;
   void DisposeObject() override;
   void Update() override;
 
  private:
+  // The consent as applied after sign-in, and again whenever it changes.
+  static void ApplyConsent(const PrivacyConsent& consent);
   void OnClientEvent(const platform::OfferwallEvent& event);
   void OnBalance(int balance);
   void OnSpent(int amount);
@@ -35,6 +40,7 @@ class TapjoyManager : public SingletonGameObject<TapjoyManager> {
   std::optional<platform::OfferwallPlacement> m_Placement;
   std::function<void(int)> m_RewardCallback;
   bool m_IsShowRequest = false;
+  engine::Connection m_ConsentConnection;
   std::shared_ptr<WorkerInbox<platform::OfferwallEvent>> m_Inbox =
       std::make_shared<WorkerInbox<platform::OfferwallEvent>>();
 };

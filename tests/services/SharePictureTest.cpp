@@ -5,6 +5,7 @@
 #include "platform/android/AndroidRuntime.h"
 #include "platform/share/MediaStore.h"
 #include "platform/share/SharePlugins.h"
+#include "services/share/ManagedPictureShare.h"
 #include "services/share/SaveImageManager.h"
 #include "services/share/ShareFacebook.h"
 #include "services/share/ShareInstagram.h"
@@ -155,6 +156,46 @@ TEST_F(SharePictureTest, ARefusedPermissionSavesNothingAndASecondTapWhileAskingI
   EXPECT_EQ(android.Calls().size(), 1u);
   EXPECT_TRUE(platform::MediaStore::Shared().Entries().empty());
   EXPECT_FALSE(std::filesystem::exists(folder / "gallery"));
+}
+
+// The gallery's calls reach the managers: the PNG arrives as the same picture, each result
+// (Instagram's NoPermission too) comes back in the gallery's numbering, and bytes that are
+// no PNG post nothing.
+TEST_F(SharePictureTest, TheGallerysAdapterPostsAndSavesThroughTheManagers) {
+  using kPOST_RESULT = platform::PictureShare::kPOST_RESULT;
+  Quillmark::ManagedPictureShare share;
+  std::vector<kPOST_RESULT> results;
+  auto record = [&](kPOST_RESULT r) { results.push_back(r); };
+  const std::vector<uint8_t> png = texture->GetPicture().EncodePng();
+  AndroidRuntime& android = AndroidRuntime::Shared();
+  android.SetApiLevel(28);
+  android.SetPermissionAnswer(StoragePermission::kWRITE_EXTERNAL_STORAGE, PermissionAnswer::Denied);
+
+  share.ShareInstagram(png, record);
+  android.SetInstalled(ShareInstagram::kPACKAGE_NAME, true);
+  share.ShareInstagram(png, record);
+  android.SetInstalled(ShareFacebook::kPACKAGE_NAME, true);
+  share.ShareFacebook({1, 2, 3}, record);
+  EXPECT_EQ(results, (std::vector{kPOST_RESULT::NotFoundApp, kPOST_RESULT::NoPermission,
+                                  kPOST_RESULT::Error}));
+  EXPECT_TRUE(SharePlugins::Shared().Posts().empty());
+
+  results.clear();
+  share.ShareFacebook(png, record);
+  StepUntil([&] { return !results.empty(); });
+  EXPECT_EQ(results, std::vector{kPOST_RESULT::Success});
+  const std::vector<platform::SharePost> posts = SharePlugins::Shared().Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].app, "Facebook");
+  ExpectSamePicture(posts[0].png);
+
+  android.SetApiLevel(29);
+  share.SaveImageManager(png);
+  StepUntil([&] { return !platform::MediaStore::Shared().Entries().empty(); });
+  const std::optional<std::vector<uint8_t>> saved = engine::Files::ReadBytes(
+      "gallery/" + platform::MediaStore::Shared().Entries()[0].file.filename().string());
+  ASSERT_TRUE(saved);
+  ExpectSamePicture(*saved);
 }
 
 }  // namespace

@@ -11,28 +11,63 @@
 #include "framework/screens/ScreenLookup.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/text/LocalizationSettings.h"
-#include "platform/push/PushConsentStandIn.h"
+#include "platform/adverts/AdvertClient.h"
+#include "platform/android/AndroidRuntime.h"
+#include "platform/cloud/CloudClient.h"
 #include "screens/common/UILoginPopup.h"
 #include "screens/config/UIConfig.h"
 #include "screens/lobby/UILobby.h"
 #include "screens/logo/UILogo.h"
+#include "services/firebase/FirebaseManager.h"
+#include "services/push/PushManager.h"
 #include "tests/screens/common/MenuFixture.h"
 #include "ui/UIProgressBar.h"
 #include "ui/UISprite.h"
 
 namespace {
 
-using platform::PushConsentStandIn;
+using platform::AndroidRuntime;
+using platform::PermissionAnswer;
 using Quillmark::GameManager;
 
 class UIConfigTest : public test::MenuTest {
  protected:
   UIConfigTest() {
-    PushConsentStandIn::Instance().Reset();
+    AndroidRuntime::Shared().ResetForTests();
+    platform::AdvertClient::Shared().ResetForTests();
+    // As after sign-in: subscribed to the stored choice.
+    Quillmark::FirebaseManager::Instance()->SetPushable(Config().PUSH);
+    TakeTopicRequests();
     engine::Device::SetOpenUrlHook([this](const std::string& url) { opened.push_back(url); });
     GameManager::Instance()->Push<UIConfig>(Constants::kPREFAB_UI_CONFIG);
   }
-  ~UIConfigTest() override { engine::Device::Reset(); }
+  ~UIConfigTest() override {
+    engine::Device::Reset();
+    AndroidRuntime::Shared().WaitForPending();
+    AndroidRuntime::Shared().ResetForTests();
+    platform::AdvertClient::Shared().ResetForTests();
+  }
+
+  // The messaging requests sent since the last call, as "subscribe English".
+  static std::vector<std::string> TakeTopicRequests() {
+    platform::CloudClient& client = platform::CloudClient::DefaultInstance();
+    client.WaitIdle();
+    std::vector<std::string> requests;
+    for (const platform::CallRecord& record : client.Records()) {
+      if (record.kind == platform::CallRecord::Kind::Messaging)
+        requests.push_back(record.name + " " + record.payload.at("topic"));
+    }
+    client.ClearRecords();
+    return requests;
+  }
+  // Taps the push switch on; the permission is answered as set and reaches the screen.
+  void TurnPushOnAnswering(PermissionAnswer answer) {
+    AndroidRuntime::Shared().SetPermissionAnswer(Quillmark::PushManager::kPERMISSION_NOTIFICATIONS,
+                                                 answer);
+    TapOn<UIConfig>("Popup/Default/Push/Switch");
+    AndroidRuntime::Shared().WaitForPending();
+    harness.Step(2);
+  }
 
   ConfigData& Config() { return DataManager::Instance()->ConfigData(); }
   // The record as the settings store keeps it.
@@ -97,22 +132,32 @@ TEST_F(UIConfigTest, SwitchesAreStoredAndAppliedAsTheyChange) {
   EXPECT_FALSE(StoredConfig().VIBRATION);
   EXPECT_FALSE(Shown<UIConfig>("Popup/Default/Vibration/Switch/On"));
 
-  // Push off, then on again with the permission refused: it stays off.
+  // Push off, then on again on an Android level that asks: refused, it stays off and
+  // subscribes nothing; granted, the current language's topic is subscribed.
+  AndroidRuntime::Shared().SetApiLevel(
+      Quillmark::PushManager::kMUST_REQUEST_PUSH_PERMISSION_API_LEVEL);
   ASSERT_TRUE(Config().PUSH);
   TapOn<UIConfig>("Popup/Default/Push/Switch");
   EXPECT_FALSE(StoredConfig().PUSH);
-  PushConsentStandIn::Instance().SetPermissionOutcome(PushConsentStandIn::kPERMISSION::Denied);
-  TapOn<UIConfig>("Popup/Default/Push/Switch");
+  const std::vector<std::string> off = TakeTopicRequests();
+  ASSERT_FALSE(off.empty());
+  for (const std::string& request : off) EXPECT_EQ(request.rfind("unsubscribe ", 0), 0u) << request;
+  TurnPushOnAnswering(PermissionAnswer::Denied);
   EXPECT_FALSE(StoredConfig().PUSH);
   EXPECT_FALSE(Shown<UIConfig>("Popup/Default/Push/Switch/On"));
-  PushConsentStandIn::Instance().SetPermissionOutcome(PushConsentStandIn::kPERMISSION::Granted);
-  TapOn<UIConfig>("Popup/Default/Push/Switch");
+  EXPECT_TRUE(TakeTopicRequests().empty());
+  TurnPushOnAnswering(PermissionAnswer::Granted);
   EXPECT_TRUE(StoredConfig().PUSH);
   EXPECT_TRUE(Shown<UIConfig>("Popup/Default/Push/Switch/On"));
-  EXPECT_EQ(PushConsentStandIn::Instance().Calls(),
-            (std::vector<std::string>{"SetPushable false", "RequestPushPermissionAndroid",
-                                      "SetPushable false", "RequestPushPermissionAndroid",
-                                      "SetPushable true"}));
+  const std::vector<std::string> on = TakeTopicRequests();
+  ASSERT_FALSE(on.empty());
+  EXPECT_EQ(on.back(),
+            "subscribe " + Quillmark::LocalizationSettings::Instance().GetCurrentLanguage());
+  EXPECT_EQ(
+      AndroidRuntime::Shared().Calls(),
+      (std::vector<std::string>{
+          std::string("RequestPermission ") + Quillmark::PushManager::kPERMISSION_NOTIFICATIONS,
+          std::string("RequestPermission ") + Quillmark::PushManager::kPERMISSION_NOTIFICATIONS}));
 
   // Personal adverts: off to on only through the popup's yes; on to off at once.
   TapOn<UIConfig>("Popup/TabPrivacy");
@@ -125,7 +170,13 @@ TEST_F(UIConfigTest, SwitchesAreStoredAndAppliedAsTheyChange) {
   TapOn<UIConfig>("Popup/Privacy/AOS/PersonalAd/Switch");
   EXPECT_EQ(Quillmark::FrontPopup(), nullptr);
   EXPECT_FALSE(StoredConfig().IS_PERSONAL_AD);
-  EXPECT_EQ(PushConsentStandIn::Instance().Calls().back(), "SetHasUserConsent false");
+  // Each change reaches the advert client as the consent applied.
+  std::vector<std::string> consent;
+  for (const std::string& call : platform::AdvertClient::Shared().Calls())
+    if (call.rfind("SetHasUserConsent ", 0) == 0) consent.push_back(call);
+  ASSERT_GE(consent.size(), 2u);
+  EXPECT_EQ(std::vector(consent.end() - 2, consent.end()),
+            (std::vector<std::string>{"SetHasUserConsent true", "SetHasUserConsent false"}));
 }
 
 TEST_F(UIConfigTest, PagesAndTheContactMailOpenOnlyTheirSafeAddresses) {
