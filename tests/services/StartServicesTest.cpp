@@ -9,6 +9,7 @@
 #include "services/analytics/FacebookManager.h"
 #include "services/offerwall/TapjoyManager.h"
 #include "services/offerwall/TapjoySetting.h"
+#include "services/privacy/PrivacyManager.h"
 #include "services/push/MobileNotificationManager.h"
 #include "services/push/PushManager.h"
 #include "tests/services/ServiceFixture.h"
@@ -37,7 +38,14 @@ TEST_F(StartServicesTest, TheOfferWallConnectsOnceAndMakesItsPlacement) {
   EXPECT_EQ(TapjoyManager::Instance()->Placement()->name, TapjoySetting::PlacementName());
   TapjoyManager::Instance()->initialization();
   const std::string placement = "CreatePlacement " + TapjoySetting::PlacementName();
-  EXPECT_EQ(client.Calls(), (std::vector<std::string>{"Connect", placement, placement}));
+  // Each start applies the stored consent first.
+  const Quillmark::PrivacyConsent consent = Quillmark::PrivacyManager::CurrentConsent();
+  const std::string userConsent =
+      std::string("SetUserConsent ") + (consent.offerwallUserConsent ? "true" : "false");
+  const std::string belowAge =
+      std::string("SetBelowConsentAge ") + (consent.belowConsentAge ? "true" : "false");
+  EXPECT_EQ(client.Calls(), (std::vector<std::string>{userConsent, belowAge, "Connect", placement,
+                                                      userConsent, belowAge, placement}));
 }
 
 TEST_F(StartServicesTest, TheAttributionClientStartsWithItsSettings) {
