@@ -24,7 +24,9 @@ Json PacketBuilder::StartSchedulePacket(const std::vector<int32_t>& scheduleIndi
                                       {"ORDER", static_cast<int32_t>(position)}};
   }
   packet["SCHEDULE_LIST"] = plan;
-  packet["SCHEDULE_ACTIVE"] = {{"ORDER", 0}, {"AD_REWARD_QTY", 0}, {"ITEM", nullptr}};
+  // A plan may start over a half-finished one: its day counters and end story go too.
+  packet["SCHEDULE_ACTIVE"] = {{"ORDER", 0},         {"AD_REWARD_QTY", 0},   {"FINISH_COUNT", 0},
+                               {"SUCCESS_COUNT", 0}, {"END_STORY_INDEX", 0}, {"ITEM", nullptr}};
   // The merge cannot clear a list from a null section, so the writer clears it.
   m_Data.UserData().SCHEDULE_ACTIVE.ITEM.clear();
   Json perform;
