@@ -28,7 +28,7 @@ std::set<int32_t> CodesOf() {
   return codes;
 }
 
-// The row member of each layer; characters and illustrations may be a list or one record.
+// The row member of each layer: a list of characters, one record of the others.
 constexpr std::pair<DirectionLayer, const char*> kROW_MEMBERS[] = {
     {DirectionLayer::Background, "BG"},
     {DirectionLayer::ScreenEffect, "SCREEN_EFFECT"},
@@ -97,6 +97,12 @@ DirectionUses CollectDirectionUses(const std::filesystem::path& episodeFolder) {
       for (const auto& [layer, member] : kROW_MEMBERS) {
         const auto records = row.find(member);
         if (records == row.end()) continue;
+        // The script file holds one illustration object per row; a list is not read.
+        if (layer == DirectionLayer::Illust && !records->is_object()) {
+          uses.misshapen.push_back(episode + ", row " + std::to_string(where.row) +
+                                   ": ILLUST is not one object");
+          continue;
+        }
         if (!records->is_array()) {
           Note(uses, layer, *records, where);
           continue;
@@ -113,6 +119,7 @@ std::vector<std::string> DirectionCoverageFaults(const DirectionUses& uses) {
   for (const std::string& episode : uses.unreadable) {
     faults.push_back(episode + ": not a list of story rows");
   }
+  faults.insert(faults.end(), uses.misshapen.begin(), uses.misshapen.end());
   for (const auto& [layer, member] : kROW_MEMBERS) {
     const std::set<int32_t> known = KnownDirectionCodes(layer);
     const auto used = uses.codes.find(layer);

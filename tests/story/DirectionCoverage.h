@@ -26,6 +26,7 @@ struct DirectionUse {
 struct DirectionUses {
   std::map<DirectionLayer, std::map<int32_t, DirectionUse>> codes;
   std::vector<std::string> unreadable;  // episodes that are not a JSON list of rows
+  std::vector<std::string> misshapen;   // rows whose illustration is not one object
 };
 
 DirectionUses CollectDirectionUses(const std::filesystem::path& episodeFolder);

@@ -27,7 +27,7 @@ TEST(DirectionCoverageTest, ShippedEpisodesUseEveryKnownCodeOfEveryLayerAndNoOth
   EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 
-TEST(DirectionCoverageTest, APlantedUnknownCodeIsReportedWithItsLayerAndRow) {
+TEST(DirectionCoverageTest, APlantedUnknownCodeOrIllustrationListIsReportedWithItsLayerAndRow) {
   const DirectionUses uses =
       CollectDirectionUses(std::string(QM_SOURCE_DIR) + "/tests/story/fixtures/unknown_direction");
   const std::vector<std::string> faults = DirectionCoverageFaults(uses);
@@ -35,6 +35,7 @@ TEST(DirectionCoverageTest, APlantedUnknownCodeIsReportedWithItsLayerAndRow) {
       << Joined(faults);
   EXPECT_TRUE(Has(faults, "character direction 77 is unknown (Planted.json, row 3)"))
       << Joined(faults);
+  EXPECT_TRUE(Has(faults, "Planted.json, row 4: ILLUST is not one object")) << Joined(faults);
   // The fixture's known codes count as used; the ones it leaves out are named.
   EXPECT_FALSE(Has(faults, "background direction 2 is used by no episode"));
   EXPECT_TRUE(Has(faults, "background direction 1 is used by no episode"));
