@@ -24,10 +24,13 @@
 #include "screens/costume/UICostumeSlot.h"
 #include "screens/costume/UICostumeStatSlot.h"
 #include "services/analytics/AppEventManager.h"
+#include "story/character/CharacterSlotPool.h"
+#include "story/character/UICharacterSlot.h"
 
 namespace {
 
 constexpr int32_t kDEFAULT_COSTUME = static_cast<int32_t>(kITEM::BasicCostume);
+constexpr int32_t kCHARACTER_DEPTH = 4;
 constexpr int32_t kCANNOT_PAY_TOAST = 1532;
 constexpr int32_t kBOUGHT_TOAST = 1518;
 constexpr int32_t kWORN_TOAST = 1522;
@@ -76,8 +79,6 @@ void UICostume::VisitFields(engine::FieldVisitor& v) {
   v.Field("m_LabelOfPrice", m_LabelOfPrice);
   v.Field("m_SpriteOfBG", m_SpriteOfBG);
   v.Field("m_TransOfBtnEquip", m_TransOfBtnEquip);
-  v.Field("m_TextureOfBody", m_TextureOfBody);
-  v.Field("m_TextureOfCostume", m_TextureOfCostume);
   v.Field("kSTAT_BG_HEIGHT", kSTAT_BG_HEIGHT);
   v.Field("kDEFAULT_BG_HEIGHT", kDEFAULT_BG_HEIGHT);
   v.Field("kSTAT_BTN_EQUIPT_POS_Y", kSTAT_BTN_EQUIPT_POS_Y);
@@ -100,8 +101,7 @@ bool UICostume::InvokeMethod(const std::string& method, const engine::MethodArgu
 }
 
 void UICostume::Initialization() {
-  m_CharacterSlot.Bind(m_TextureOfBody, m_TextureOfCostume);
-  m_CharacterSlot.Show();
+  ShowCharacter();
   SLayer::Initialization();
   Pools().Create<UICostumeStatSlot>(Constants::kPREFAB_UI_COSTUME_STAT_SLOT, 1);
   Pools().Create<UICostumeSlot>(Constants::kPREFAB_UI_COSTUME_SLOT, 1);
@@ -113,6 +113,12 @@ void UICostume::Initialization() {
   UpdateEquip();
   if (!Quillmark::GameManager::Instance()->IsActive<UIBottomBar>()) {
     Quillmark::GameManager::Instance()->Show<UIBottomBar>();
+  }
+}
+
+void UICostume::ShowCharacter() {
+  if (m_TransOfCharacter) {
+    m_CharacterSlot = ShowSurvivorSlot(m_TransOfCharacter.Get(), kCHARACTER_DEPTH);
   }
 }
 
@@ -146,7 +152,7 @@ void UICostume::Notify(const Quillmark::EnumMessage& message) {
 }
 
 void UICostume::DeactiveSelect() {
-  m_CharacterSlot.DressWorn();
+  if (UICharacterSlot* character = m_CharacterSlot.Get()) character->UpdateCostume();
   for (UICostumeSlot* slot : m_ListOfCostumeSlot) slot->IsSelect(false);
   SetActive(m_RootOfCostumeInfo, false);
   m_ItemCode = 0;
@@ -159,7 +165,7 @@ void UICostume::OnTouchExit() {
 void UICostume::ActiveSlot(int32_t itemCode) {
   m_ItemCode = itemCode;
   UpdateCostumeInfo();
-  m_CharacterSlot.Dress(itemCode);
+  if (UICharacterSlot* character = m_CharacterSlot.Get()) character->SetCostume(itemCode);
 }
 
 UICostumeSlot* UICostume::FindSlot(int32_t itemCode) const {
@@ -183,6 +189,7 @@ void UICostume::UpdateEquip() {
     slot->IsObtained(Data().GetUserItemCount(slot->ItemCode()) > 0);
   }
   if (UICostumeSlot* worn = FindSlot(Data().UserData().COSTUME.ITEM_CODE)) worn->IsEquip(true);
+  if (UICharacterSlot* character = m_CharacterSlot.Get()) character->UpdateState();
 }
 
 void UICostume::UpdateCostumeInfo() {
@@ -277,7 +284,8 @@ void UICostume::OnEscapeEvent() {
 
 void UICostume::DisposeObject() {
   if (m_ParticleSystem) m_ParticleSystem->Stop();
-  m_CharacterSlot.Release();
+  if (UICharacterSlot* character = m_CharacterSlot.Get()) character->DisposeObject();
+  m_CharacterSlot.Reset();
   Quillmark::GameManager::DisposeObjectList(m_ListOfCostumeSlot);
   Quillmark::GameManager::DisposeObjectList(m_ListOfCostumeStatSlot);
   engine::Resources::Shared().UnloadUnused();

@@ -9,12 +9,11 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/MethodTarget.h"
 #include "framework/core/SLayer.h"
-#include "screens/costume/CostumePreview.h"
+#include "story/character/UICharacterSlot.h"
 #include "ui/UIGrid.h"
 #include "ui/UILabel.h"
 #include "ui/UIScrollView.h"
 #include "ui/UISprite.h"
-#include "ui/UITexture.h"
 
 class UICostumeSlot;
 class UICostumeStatSlot;
@@ -45,7 +44,8 @@ class UICostume : public Quillmark::SLayer, public engine::MethodTarget {
   void OnTouchRelease();
 
   int32_t SelectedItemCode() const { return m_ItemCode; }
-  const CostumePreview& Preview() const { return m_CharacterSlot; }
+  // The survivor wearing the worn or the selected costume.
+  const UICharacterSlot* Preview() const { return m_CharacterSlot.Get(); }
 
   int32_t kSTAT_BG_HEIGHT = 288;
   int32_t kDEFAULT_BG_HEIGHT = 200;
@@ -53,6 +53,7 @@ class UICostume : public Quillmark::SLayer, public engine::MethodTarget {
   int32_t kDEFAULT_BTN_EQUIPT_POS_Y = -5;
 
  private:
+  void ShowCharacter();
   void FillSlots();
   void UpdateCostumeInfo();
   void UpdateBtn();
@@ -78,11 +79,8 @@ class UICostume : public Quillmark::SLayer, public engine::MethodTarget {
   engine::Ref<ui::UILabel> m_LabelOfPrice;
   engine::Ref<ui::UISprite> m_SpriteOfBG;
   engine::Ref<engine::Transform> m_TransOfBtnEquip;
-  // The stand-in of the character slot: the survivor's and the costume's pictures.
-  engine::Ref<ui::UITexture> m_TextureOfBody;
-  engine::Ref<ui::UITexture> m_TextureOfCostume;
   std::vector<UICostumeSlot*> m_ListOfCostumeSlot;
   std::vector<UICostumeStatSlot*> m_ListOfCostumeStatSlot;
   int32_t m_ItemCode = 0;
-  CostumePreview m_CharacterSlot;
+  engine::Ref<UICharacterSlot> m_CharacterSlot;
 };

@@ -34,6 +34,8 @@
 #include "screens/store/StoreOpener.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "services/analytics/AppEventManager.h"
+#include "story/character/CharacterSlotPool.h"
+#include "story/character/UICharacterSlot.h"
 #include "ui/UILabel.h"
 #include "ui/UITexture.h"
 
@@ -42,7 +44,7 @@ using namespace Quillmark;
 namespace {
 
 constexpr const char* kBACKGROUND_PICTURE = "Textures/Lobby/Background";
-constexpr const char* kSURVIVOR_PICTURE = "Textures/Lobby/Survivor";
+constexpr int32_t kSURVIVOR_DEPTH = 2;
 constexpr int32_t kTEXT_REWARDED = 1553;
 
 std::string BundleText(int32_t code) {
@@ -60,7 +62,7 @@ void UILobby::VisitFields(engine::FieldVisitor& visitor) {
   visitor.Field("m_RootOfNewGallery", m_RootOfNewGallery);
   visitor.Field("m_RootOfNewPerform", m_RootOfNewPerform);
   visitor.Field("m_TextureOfBG", m_TextureOfBG);
-  visitor.Field("m_TextureOfCharacter", m_TextureOfCharacter);
+  visitor.Field("m_TransOfCharacter", m_TransOfCharacter);
   visitor.Field("m_LabelOfAdTime", m_LabelOfAdTime);
   visitor.Field("m_LabelOfAdReward", m_LabelOfAdReward);
   visitor.Field("m_RootOfCheat", m_RootOfCheat);
@@ -106,15 +108,17 @@ void UILobby::Initialization() {
       }));
 }
 
-// The room and a plain picture of the survivor, until the character layer composes it.
+// The room, and the survivor in the worn costume with the face her stats give her.
 void UILobby::ShowSurvivor() {
-  for (auto [widget, path] : {std::pair{m_TextureOfBG.Get(), kBACKGROUND_PICTURE},
-                              std::pair{m_TextureOfCharacter.Get(), kSURVIVOR_PICTURE}}) {
-    if (!widget) continue;
-    widget->SetMainTexture(
-        ResourceManager::Instance()->LoadBundle<engine::Texture>(kBUNDLE::Lobby, path, ".png"));
-    widget->MakePixelPerfect();
+  if (ui::UITexture* background = m_TextureOfBG.Get()) {
+    background->SetMainTexture(ResourceManager::Instance()->LoadBundle<engine::Texture>(
+        kBUNDLE::Lobby, kBACKGROUND_PICTURE, ".png"));
+    background->MakePixelPerfect();
   }
+  if (m_TransOfCharacter) {
+    m_CharacterSlot = ShowSurvivorSlot(m_TransOfCharacter.Get(), kSURVIVOR_DEPTH);
+  }
+  if (UICharacterSlot* survivor = m_CharacterSlot.Get()) survivor->UpdateState();
 }
 
 void UILobby::PlayLobbyTutorial() {
@@ -152,6 +156,10 @@ void UILobby::UpdatePerform() {
 }
 
 void UILobby::UpdateUI() {
+  if (UICharacterSlot* survivor = m_CharacterSlot.Get()) {
+    survivor->UpdateCostume();
+    survivor->UpdateState();
+  }
   UpdateAd();
   SoundManager::Instance()->CheckPlayBGM(kSOUND::LOBBY);
   ShowBars();
@@ -315,7 +323,7 @@ void UILobby::DisposeObject() {
   m_StoreConnection.Disconnect();
   m_StoryFadeConnection.Disconnect();
   SLayer::DisposeObject();
-  for (ui::UITexture* widget : {m_TextureOfBG.Get(), m_TextureOfCharacter.Get()}) {
-    if (widget) widget->SetMainTexture(nullptr);
-  }
+  if (ui::UITexture* background = m_TextureOfBG.Get()) background->SetMainTexture(nullptr);
+  if (UICharacterSlot* survivor = m_CharacterSlot.Get()) survivor->DisposeObject();
+  m_CharacterSlot.Reset();
 }

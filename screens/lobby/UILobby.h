@@ -10,6 +10,7 @@
 #include "engine/templates/MethodTarget.h"
 #include "framework/core/SLayer.h"
 #include "screens/lobby/LobbyAdCountdown.h"
+#include "story/character/UICharacterSlot.h"
 
 namespace ui {
 class UILabel;
@@ -77,7 +78,8 @@ class UILobby : public Quillmark::SLayer, public engine::MethodTarget {
   engine::Ref<engine::GameObject> m_RootOfNewGallery;
   engine::Ref<engine::GameObject> m_RootOfNewPerform;
   engine::Ref<ui::UITexture> m_TextureOfBG;
-  engine::Ref<ui::UITexture> m_TextureOfCharacter;
+  engine::Ref<engine::Transform> m_TransOfCharacter;
+  engine::Ref<UICharacterSlot> m_CharacterSlot;
   engine::Ref<ui::UILabel> m_LabelOfAdTime;
   engine::Ref<ui::UILabel> m_LabelOfAdReward;
   engine::Ref<engine::GameObject> m_RootOfCheat;

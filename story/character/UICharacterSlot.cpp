@@ -119,7 +119,9 @@ void UICharacterSlot::SetCostume(int32_t itemCode) {
   if (shown && shown->Name() == name) return;
   auto picture = Quillmark::LoadStoryTexture(kCOSTUME_BUNDLE, CostumePath(itemCode));
   PutPicture(costume, std::move(picture));
-  const engine::Vec2 offset = CostumeSettings::Instance()->GetCostumePosition(itemCode);
+  // Without the settings asset the costume sits on the body unmoved.
+  const CostumeSettings* settings = CostumeSettings::Instance();
+  const engine::Vec2 offset = settings ? settings->GetCostumePosition(itemCode) : engine::Vec2{};
   costume->transform().localPosition = {offset.x, offset.y, 0};
 }
 

@@ -32,6 +32,7 @@
 #include "server/Backend.h"
 #include "services/adverts/AppLovinManager.h"
 #include "services/firebase/FirebaseManager.h"
+#include "story/RegisterStoryComponents.h"
 #include "ui/RegisterUiComponents.h"
 #include "ui/UICamera.h"
 #include "ui/UILabel.h"
@@ -63,6 +64,7 @@ MenuTest::MenuTest(const char* language)
   ui::RegisterUiComponents();
   engine::RegisterMediaComponents();
   RegisterFrameworkComponents();
+  RegisterStoryComponents();
   RegisterScreenComponents();
 
   server::ServerSettings settings;
@@ -208,7 +210,7 @@ void MenuTest::LoadPictureBundles() {
   const std::string prefix = AssetBundleSetting::Instance().m_BundleResourcePath;
   for (const auto& [bundle, folder] :
        {std::pair{"lobby", "Textures/Lobby"}, std::pair{"costume", "Textures/Costume"},
-        std::pair{"illust", "Textures/Illust"}}) {
+        std::pair{"illust", "Textures/Illust"}, std::pair{"character", "Textures/Character"}}) {
     std::map<std::string, std::vector<uint8_t>> entries;
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(sources / folder)) {
       if (!file.is_regular_file()) continue;

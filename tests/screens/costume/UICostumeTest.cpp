@@ -11,6 +11,7 @@
 #include "screens/costume/UICostume.h"
 #include "screens/costume/UICostumeSlot.h"
 #include "screens/costume/UICostumeStatSlot.h"
+#include "story/character/UICharacterSlot.h"
 #include "tests/screens/common/MenuFixture.h"
 #include "ui/UISprite.h"
 
@@ -88,7 +89,7 @@ TEST_F(UICostumeTest, OpensWithTheWornCostumeAndTheDefaultOneOffersNoButton) {
   EXPECT_EQ(ListedInOrder(), (std::vector<int32_t>{700, 701, 702, 703}));
   EXPECT_TRUE(Slot(kBASIC)->IsEquip());
   EXPECT_FALSE(Shown<UICostume>("Info"));
-  EXPECT_EQ(wardrobe->Preview().Costume(), kBASIC);
+  EXPECT_EQ(wardrobe->Preview()->Costume(), kBASIC);
   EXPECT_TRUE(Slot(kOVERALLS)->transform().Find("Price")->gameObject().ActiveSelf());
   EXPECT_FALSE(Slot(kOVERALLS)->transform().Find("Obtained")->gameObject().ActiveSelf());
   Capture("wardrobe");
@@ -104,7 +105,7 @@ TEST_F(UICostumeTest, BuyingWearsTheCostumeAtOnceAndAddsItsBonusToTheStats) {
   Own({{100, 40}});
   UICostume* wardrobe = Open();
   Select(kOVERALLS);
-  EXPECT_EQ(wardrobe->Preview().Costume(), kOVERALLS) << "the preview tries it on";
+  EXPECT_EQ(wardrobe->Preview()->Costume(), kOVERALLS) << "the preview tries it on";
   EXPECT_EQ(Buttons(), std::vector<std::string>{"Buy"});
   EXPECT_TRUE(Shown<UICostume>("Info/Buy/Price"));
   EXPECT_EQ(Text<UICostume>("Info/Buy/Price/Label"), "30");
@@ -178,9 +179,9 @@ TEST_F(UICostumeTest, ACostumeThatCannotBePaidOpensTheStoreAndSendsNothing) {
 TEST_F(UICostumeTest, TheExitButtonPutsTheWornCostumeBackOnAndTheBackKeyCloses) {
   UICostume* wardrobe = Open();
   Select(kNURSE);
-  EXPECT_EQ(wardrobe->Preview().Costume(), kNURSE);
+  EXPECT_EQ(wardrobe->Preview()->Costume(), kNURSE);
   TapOn<UICostume>("Info/Exit");
-  EXPECT_EQ(wardrobe->Preview().Costume(), kBASIC);
+  EXPECT_EQ(wardrobe->Preview()->Costume(), kBASIC);
   EXPECT_FALSE(Shown<UICostume>("Info"));
   EXPECT_EQ(wardrobe->SelectedItemCode(), 0);
 
