@@ -11,6 +11,7 @@
 #include "screens/common/NoticeImageCache.h"
 #include "screens/common/UINotice.h"
 #include "screens/common/WebAddress.h"
+#include "services/analytics/AppEventManager.h"
 #include "ui/BoxCollider.h"
 #include "ui/UITexture.h"
 
@@ -90,4 +91,5 @@ void UIBaseNoticeSlot::DisposeObject() {
 void UINoticeSlot::OnBtn() {
   UIBaseNoticeSlot::OnBtn();
   GameManager::Instance()->Notify<UINotice>(UINotice::kNOTIFY::UpdateIsTouchBanner);
+  Quillmark::AppEventManager::Instance()->IngameBanner(Data().APP_EVENT, true);
 }

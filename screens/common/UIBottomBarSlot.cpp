@@ -15,6 +15,7 @@
 #include "screens/lobby/UILobby.h"
 #include "screens/shop/UIShop.h"
 #include "screens/state/UIState.h"
+#include "services/analytics/AppEventManager.h"
 
 using Quillmark::GameManager;
 using kBTN_TYPE = UIBottomBar::kBTN_TYPE;
@@ -65,6 +66,23 @@ std::optional<kSOUND> OpeningSound(kBTN_TYPE type) {
   return std::nullopt;
 }
 
+std::optional<Quillmark::AppEventManager::kBUTTON_TYPE> AnalyticsButton(kBTN_TYPE type) {
+  using kBUTTON_TYPE = Quillmark::AppEventManager::kBUTTON_TYPE;
+  switch (type) {
+    case kBTN_TYPE::State:
+      return kBUTTON_TYPE::State;
+    case kBTN_TYPE::Bag:
+      return kBUTTON_TYPE::Bag;
+    case kBTN_TYPE::Costume:
+      return kBUTTON_TYPE::Costume;
+    case kBTN_TYPE::Shop:
+      return kBUTTON_TYPE::Store;
+    case kBTN_TYPE::Lobby:
+      break;
+  }
+  return std::nullopt;
+}
+
 void PlaySound(kSOUND sound) {
   Quillmark::SoundManager::Instance()->PlayEffect(kBUNDLE::Sounds, sound, 1);
 }
@@ -109,6 +127,8 @@ void UIBottomBarSlot::IsSelect(bool isSelect) {
   if (engine::GameObject* highlight = m_RootOfSelect.Get()) highlight->SetActive(isSelect);
   if (!isSelect && wasSelected) OpenOrCloseScreen(m_Type, false);
   if (isSelect) {
+    if (auto button = AnalyticsButton(m_Type))
+      Quillmark::AppEventManager::Instance()->ButtonEventLog(*button);
     if (std::optional<kSOUND> sound = OpeningSound(m_Type)) PlaySound(*sound);
     OpenOrCloseScreen(m_Type, true);
     GameManager::Instance()->Notify<UIBottomBar>(UIBottomBar::kNOTIFY::UpdateSelect);

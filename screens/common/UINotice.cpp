@@ -7,6 +7,7 @@
 #include "framework/screens/GameManager.h"
 #include "screens/common/NoticeImageCache.h"
 #include "screens/common/UIBaseNoticeSlot.h"
+#include "services/analytics/AppEventManager.h"
 #include "ui/UIScrollView.h"
 
 using namespace Quillmark;
@@ -74,6 +75,7 @@ void UINotice::Notify(const EnumMessage& message) {
 }
 
 void UINotice::OnEscapeEvent() {
+  AppEventManager::Instance()->IngameBanner("", m_IsTouchBanner);
   GameManager::Instance()->Pop(this);
 }
 

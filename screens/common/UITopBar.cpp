@@ -17,6 +17,8 @@
 #include "screens/config/UIConfig.h"
 #include "screens/mail/UIMail.h"
 #include "screens/store/StoreOpener.h"
+#include "screens/store/UIStore.h"
+#include "services/analytics/AppEventManager.h"
 
 using Quillmark::GameManager;
 
@@ -41,6 +43,13 @@ int64_t CatchUp(int32_t itemCode, ui::UILabel& label) {
   const int64_t owned = DataManager::Instance()->GetUserItemCount(itemCode);
   if (shown != owned) label.SetText(Quillmark::TextExtension::ParseToCashFormat(owned));
   return owned - shown;
+}
+
+// The store's button event goes only with a store newly opened; an open one just switches.
+void OpenStoreLogged(kSHOP_TYPE type, Quillmark::AppEventManager::kBUTTON_TYPE button) {
+  if (!GameManager::Instance()->GetObject<UIStore>())
+    Quillmark::AppEventManager::Instance()->ButtonEventLog(button);
+  OpenStore(type);
 }
 
 }  // namespace
@@ -162,20 +171,24 @@ void UITopBar::ChangeAssetQty(int32_t itemCode, ui::UILabel* labelOfBefore, int6
 
 void UITopBar::OnTouchDia() {
   PlaySound(kSOUND::OPEN_SHOP);
-  OpenStore(kSHOP_TYPE::Dia);
+  OpenStoreLogged(kSHOP_TYPE::Dia, Quillmark::AppEventManager::kBUTTON_TYPE::Dia);
 }
 
 void UITopBar::OnTouchCoin() {
   PlaySound(kSOUND::OPEN_SHOP);
-  OpenStore(kSHOP_TYPE::Coin);
+  OpenStoreLogged(kSHOP_TYPE::Coin, Quillmark::AppEventManager::kBUTTON_TYPE::Coin);
 }
 
 void UITopBar::OnTouchMail() {
   PlaySound(kSOUND::OPEN_PAPER);
+  Quillmark::AppEventManager::Instance()->ButtonEventLog(
+      Quillmark::AppEventManager::kBUTTON_TYPE::Mail);
   GameManager::Instance()->Push<UIMail>(Constants::kPREFAB_UI_MAIL);
 }
 
 void UITopBar::OnTouchConfig() {
   PlaySound(kSOUND::OPEN_DOOR);
+  Quillmark::AppEventManager::Instance()->ButtonEventLog(
+      Quillmark::AppEventManager::kBUTTON_TYPE::Setting);
   GameManager::Instance()->Push<UIConfig>(Constants::kPREFAB_UI_CONFIG);
 }

@@ -14,6 +14,7 @@
 #include "screens/lobby/UILobby.h"
 #include "screens/schedule/ScheduleStories.h"
 #include "screens/schedule/UIScheduleActiveRetry.h"
+#include "services/analytics/AppEventManager.h"
 #include "story/manager/StoryManager.h"
 
 namespace {
@@ -45,8 +46,14 @@ void ScheduleManager::Awake() {
 }
 
 void ScheduleManager::OnResetFinished() {
-  Clear();
   Quillmark::GameManager& screens = *Quillmark::GameManager::Instance();
+  // Giving up on the retry screen ends the run over its death ending.
+  if (screens.GetObject<UIScheduleActiveRetry>()) {
+    Quillmark::AppEventManager::Instance()->GameOver(
+        StoryManager::Instance()->GetCurrentStorySeqData().STORY_NAME,
+        Quillmark::AppEventManager::kRESURRECTION_TYPE::Reset);
+  }
+  Clear();
   screens.Pop<UIScheduleActiveRetry>();
   screens.Pop<UIScheduleActive>();
   ScheduleStories::ReturnToLobby();

@@ -11,6 +11,7 @@
 #include "net/packets/PacketToast.h"
 #include "screens/bag/UIBagStatBarSlot.h"
 #include "screens/common/UIBottomBar.h"
+#include "services/analytics/AppEventManager.h"
 
 void UIStatWarningPopup::VisitFields(engine::FieldVisitor& v) {
   v.Field("m_GridOfStat", m_GridOfStat);
@@ -61,6 +62,8 @@ void UIStatWarningPopup::OnTouchBag() {
     });
     return;
   }
+  Quillmark::AppEventManager::Instance()->ButtonEventLog(
+      Quillmark::AppEventManager::kBUTTON_TYPE::StateDanger);
   Quillmark::GameManager::Instance()->Notify<UIBottomBar>(UIBottomBar::kNOTIFY::ActiveBag);
 }
 

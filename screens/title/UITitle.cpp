@@ -22,6 +22,7 @@
 #include "screens/prologue/UIPrologue.h"
 #include "screens/validclient/UIValidClient.h"
 #include "services/adverts/AppLovinManager.h"
+#include "services/analytics/AppEventManager.h"
 #include "services/privacy/PrivacyManager.h"
 #include "ui/UITexture.h"
 
@@ -158,6 +159,7 @@ void UITitle::OnTouchStart() {
   }
   Hide();
   GameManager::Instance()->Push<UILobby>(Constants::kPREFAB_UI_LOBBY);
+  AppEventManager::Instance()->Lobby();
 }
 
 void UITitle::Show() {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <utility>
 
 #include "data/tables/RewardData.h"
@@ -20,10 +19,9 @@
 //   OpenScheduleEnding: the ending screen, UpdateUI with `value` (EVENT_STRING_INDEX).
 //   OpenCheatOption: the selector's option layer, opened unless open, then shown.
 //   PlaySchedule, ClearSchedule: the schedule rules continue the plan, clear their ledger.
-//   LoveEvent: the analytics event of the next story, `text` its STORY_NAME.
 QM_ENUM(kSTORY_NOTICE, int32_t, OpenFade, OpenScheduleActive, OpenScheduleActiveRetry,
         OpenScheduleActiveResult, OpenScheduleSearchReward, OpenScheduleEnding, OpenCheatOption,
-        PlaySchedule, ClearSchedule, LoveEvent)
+        PlaySchedule, ClearSchedule)
 
 struct StoryNotice {
   explicit StoryNotice(kSTORY_NOTICE what, std::function<void()> then = {})
@@ -31,7 +29,6 @@ struct StoryNotice {
 
   kSTORY_NOTICE notice;
   int32_t value = 0;
-  std::string text;
   const RewardData* reward = nullptr;
   std::function<void()> followUp;
   // Set by the receiver that acts on the notice; it then owns running the follow-up.

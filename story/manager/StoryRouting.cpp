@@ -7,6 +7,7 @@
 #include "framework/util/UtilManager.h"
 #include "net/NetworkManager.h"
 #include "services/adverts/AppLovinManager.h"
+#include "services/analytics/AppEventManager.h"
 #include "story/manager/StoryManager.h"
 
 #include "app/Constants.h"
@@ -96,11 +97,8 @@ void StoryManager::OpenNextTargetStory() {
   ShowFinishFade(!hasNext, BindToOwner(*this, [this, next, hasNext] {
     CloseScreen("UIScheduleActive");
     if (!hasNext) return;
-    if (const StorySeqTableData* story = TableManager::Instance()->GetStorySeqData(next)) {
-      StoryNotice love(kSTORY_NOTICE::LoveEvent);
-      love.text = story->STORY_NAME;
-      Raise(std::move(love));
-    }
+    if (const StorySeqTableData* story = TableManager::Instance()->GetStorySeqData(next))
+      Quillmark::AppEventManager::Instance()->LoveEvent(story->STORY_NAME);
     PlayStory(next, true, false);
   }));
 }

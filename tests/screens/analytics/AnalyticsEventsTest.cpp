@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,19 @@
 #include "data/store/DataManager.h"
 #include "platform/adverts/AdvertClient.h"
 #include "platform/social/SocialClient.h"
+#include "screens/bag/UIBag.h"
+#include "screens/common/UIBaseNoticeSlot.h"
+#include "screens/common/UIBottomBar.h"
+#include "screens/common/UIBottomBarSlot.h"
+#include "screens/common/UINotice.h"
+#include "screens/common/UITopBar.h"
+#include "screens/config/UIConfig.h"
 #include "screens/lobby/UILobby.h"
+#include "screens/mail/UIMail.h"
 #include "screens/shop/UIShop.h"
 #include "screens/shop/UIShopSlot.h"
+#include "screens/state/UIStatWarningPopup.h"
+#include "screens/store/UIStore.h"
 #include "server/Backend.h"
 #include "services/analytics/AppEventManager.h"
 #include "services/analytics/FacebookManager.h"
@@ -208,6 +219,106 @@ TEST_F(AnalyticsEventsTest, TheLobbyAdvertPaysOnceWhenRewardedAndNothingWhenItFa
   platform::AdvertClient::Shared().WaitForPending();
   harness.Step(3, kFRAME);
   EXPECT_TRUE(SentPackets().empty()) << "nothing while the wait runs";
+}
+
+TEST_F(AnalyticsEventsTest, BarsNoticeBoardAndStatWarningSendTheirEventsWhenTouched) {
+  const auto button = [](const std::string& type) {
+    return R"(Lobby_button_click {"type":")" + type + R"(","schedule_day":0,)" +
+           kNEW_GUEST_PROGRESS + "}";
+  };
+  const auto banner = [](const std::string& name, const char* isClosed) {
+    return R"(Ingame_banner {"banner_click":")" + name + R"(","popup_close":")" + isClosed +
+           R"(","play_time":0})";
+  };
+  const auto topBar = [] { return GameManager::Instance()->GetObject<UITopBar>(); };
+  const auto bottomTab = [this](UIBottomBar::kBTN_TYPE type) {
+    for (UIBottomBarSlot* slot : harness.scene().FindObjectsOfType<UIBottomBarSlot>()) {
+      if (slot->Type() == type) return slot->OnTouchBtn();
+    }
+    ADD_FAILURE() << "no bottom-bar tab";
+  };
+  const auto openNotice = [](std::vector<NoticeData> notices) {
+    GameManager::Instance()->Push<UINotice>(
+        [notices](UINotice* board) { board->UpdateUI(notices, 0); },
+        Constants::kPREFAB_UI_COMMON_NOTICE);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> touch;
+    std::vector<std::string> sent;
+  };
+  const std::vector<Case> cases = {
+      {"top-bar dia, then again with the store open",
+       [&] {
+         topBar()->OnTouchDia();
+         topBar()->OnTouchDia();
+         GameManager::Instance()->Pop<UIStore>();
+       },
+       {button("dia")}},
+      {"top-bar coin",
+       [&] {
+         topBar()->OnTouchCoin();
+         GameManager::Instance()->Pop<UIStore>();
+       },
+       {button("coin")}},
+      {"top-bar mail",
+       [&] {
+         topBar()->OnTouchMail();
+         GameManager::Instance()->Pop<UIMail>();
+       },
+       {button("mail")}},
+      {"top-bar settings",
+       [&] {
+         topBar()->OnTouchConfig();
+         GameManager::Instance()->Pop<UIConfig>();
+       },
+       {button("setting")}},
+      {"bottom-bar tabs",
+       [&] {
+         for (UIBottomBar::kBTN_TYPE type :
+              {UIBottomBar::kBTN_TYPE::State, UIBottomBar::kBTN_TYPE::Bag,
+               UIBottomBar::kBTN_TYPE::Costume, UIBottomBar::kBTN_TYPE::Shop,
+               UIBottomBar::kBTN_TYPE::Lobby})
+           bottomTab(type);
+       },
+       {button("state"), button(""), button("costume"), button("store")}},
+      {"notice board closing at once without notices",
+       [&] { openNotice({}); },
+       {banner("", "yes")}},
+      {"notice touched, then the board closed",
+       [&] {
+         NoticeData spring;
+         spring.APP_EVENT = "English_spring";
+         spring.IMAGE_PATH = "notice/spring.png";
+         openNotice({spring});
+         UINotice* board = GameManager::Instance()->GetObject<UINotice>();
+         ASSERT_NE(board, nullptr);
+         ASSERT_EQ(board->Slots().size(), 1u);
+         board->Slots().front()->OnBtn();
+         board->OnEscapeEvent();
+       },
+       {banner("English_spring", "no"), banner("", "no")}},
+      {"stat warning's bag button with necessities",
+       [&] {
+         Own({{501, 1}});
+         Events();
+         GameManager::Instance()->Push<UIStatWarningPopup>(
+             Constants::kPREFAB_UI_STATE_WARNING_POPUP);
+         GameManager::Instance()->GetObject<UIStatWarningPopup>()->OnTouchBag();
+         GameManager::Instance()->Pop<UIBag>();
+       },
+       {button("state danger"), button("")}},
+  };
+  GameManager::Instance()->Push<UITopBar>(Constants::kPREFAB_UI_COMMON_TOP_BAR);
+  GameManager::Instance()->Push<UIBottomBar>(Constants::kPREFAB_UI_COMMON_BOTTOM_BAR);
+  harness.Step(1, kFRAME);
+  Events(2.5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.touch();
+    harness.Step(1, kFRAME);
+    EXPECT_EQ(Events(1.3 * static_cast<double>(c.sent.size() + 1)), c.sent);
+  }
 }
 
 }  // namespace
