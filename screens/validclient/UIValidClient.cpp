@@ -17,6 +17,7 @@
 #include "screens/common/WebAddress.h"
 #include "screens/title/UITitle.h"
 #include "screens/validclient/BundleProgressText.h"
+#include "services/firebase/FirebaseManager.h"
 #include "ui/UILabel.h"
 #include "ui/UITexture.h"
 
@@ -231,6 +232,7 @@ void UIValidClient::DisposeObject() {
   DataManager* data = DataManager::Instance();
   data->ConfigData().BUNDLE_VERSION = m_VersionData.BUNDLE_VERSION;
   data->SaveConfigData();
+  FirebaseManager::Instance()->SetPushable(data->ConfigData().PUSH);
   SLayer::DisposeObject();
   GameManager* screens = GameManager::Instance();
   screens->Show<UITitle>();
