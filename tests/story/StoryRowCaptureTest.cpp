@@ -29,9 +29,9 @@ constexpr const char* kROW = R"([
    "BG": {"IMAGE_NAME": "bg_ruined_city", "EFFECT": 0},
    "CHARACTER": [{"CODE": 2, "BODY": 1, "FACE": 16, "POSITION": 1},
                  {"CODE": 3, "BODY": 1, "FACE": 0, "POSITION": 2}],
-   "ILLUST": {"TYPE": 0, "IMAGE_NAME": "illust_firstaid", "EFFECT": 0, "POS_X": 0, "POS_Y": 150},
+   "ILLUST": {"TYPE": 0, "IMAGE_NAME": "Crop_illust_radio", "EFFECT": 0, "POS_X": 0, "POS_Y": 420},
    "SCREEN_EFFECT": {"IMAGE_NAME": "se_red", "EFFECT": 0},
-   "SCRIPT": {"ENGLISH": "Two survivors look at the first-aid kit.", "TYPE": 1},
+   "SCRIPT": {"ENGLISH": "Two survivors listen to the old radio.", "TYPE": 1},
    "ESCAPE": 1}])";
 
 struct Box {
@@ -129,7 +129,7 @@ TEST_F(StoryRowCaptureTest, BackgroundCharactersIllustrationAndEffectSitWhereThe
 
   const Box picture = PicturesOf(links.m_Illust->gameObject());
   EXPECT_NEAR(picture.CentreX(), 0, 1);
-  EXPECT_NEAR(picture.CentreY(), 150, 1);
+  EXPECT_NEAR(picture.CentreY(), 420, 1);
 
   Quillmark::UIBaseCharacter* characters = links.m_Character.Get();
   ASSERT_NE(characters, nullptr);
