@@ -210,6 +210,9 @@ bool Bot::Step() {
   if (const Quillmark::UIPopUp* popup = Quillmark::FrontPopup()) {
     // The confirming button is the last (the right one of two).
     Act(TapPopup(static_cast<int>(std::max<size_t>(popup->Buttons().size(), 1))));
+  } else if (Active("UIInputName")) {
+    // A new survivor takes the proposed name: the empty field confirms the placeholder.
+    Act(Tap("UIInputName", "OnTouchConfirm"));
   } else if (Active("UIScheduleActiveRetry")) {
     OnRetry();
   } else if (Active("UITutorial")) {

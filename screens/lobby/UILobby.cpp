@@ -24,6 +24,7 @@
 #include "screens/common/TapjoyOfferwall.h"
 #include "screens/common/UIAssetDirection.h"
 #include "screens/common/UIBottomBar.h"
+#include "screens/common/UIInputName.h"
 #include "screens/common/UINotice.h"
 #include "screens/common/UITopBar.h"
 #include "screens/lobby/LobbyRoutes.h"
@@ -93,8 +94,13 @@ void UILobby::Initialization() {
   UpdateGallery();
   ShowSurvivor();
   UpdatePerform();
-  // Naming the survivor belongs to the name popup; the lobby tutorial follows it.
-  PlayLobbyTutorial();
+  // A new player names the survivor first; the lobby tutorial follows the name popup.
+  if (DataManager::Instance()->UserData().NAME.empty()) {
+    GameManager::Instance()->Push<UIInputName>(Constants::kPREFAB_UI_COMMON_INPUT_NAME,
+                                               BindToOwner(*this, [this] { PlayLobbyTutorial(); }));
+  } else {
+    PlayLobbyTutorial();
+  }
   SetLabel(m_LabelOfAdReward, std::to_string(TableManager::Instance()->GetValueData(
                                   Constants::kVALUE_LOBBY_AD_REWARD_QTY)));
   UpdateAd();

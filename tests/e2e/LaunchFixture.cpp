@@ -12,10 +12,14 @@
 #include "engine/media/RecordingAudioBackend.h"
 #include "engine/render/Display.h"
 #include "engine/store/KeyValueStore.h"
+#include "framework/popup/UIPopUp.h"
 #include "framework/screens/GameManager.h"
+#include "framework/screens/ScreenLookup.h"
+#include "framework/screens/ScreenTaps.h"
 #include "framework/text/LocalizationSettings.h"
 #include "platform/cloud/CloudClient.h"
 #include "platform/signin/SignInClients.h"
+#include "screens/common/UIInputName.h"
 #include "screens/common/UILoginPopup.h"
 #include "screens/common/UIPermission.h"
 #include "screens/lobby/UILobby.h"
@@ -23,6 +27,7 @@
 #include "screens/validclient/UIValidClient.h"
 #include "server/Backend.h"
 #include "tools/bundle_builder/BundleBuilder.h"
+#include "ui/UIInput.h"
 #include "ui/UiDrawing.h"
 
 namespace test {
@@ -91,6 +96,22 @@ void LaunchTest::PlayToLobby() {
     }
   }
   ASSERT_TRUE(GameManager::Instance()->HasKey<UILobby>()) << "the lobby did not open";
+  if (GameManager::Instance()->HasKey<UIInputName>()) NameSurvivor(kSURVIVOR_NAME);
+}
+
+void LaunchTest::NameSurvivor(const std::string& name) {
+  auto* entry = GameManager::Instance()->GetObject<UIInputName>();
+  ASSERT_NE(entry, nullptr) << "the name popup is not open";
+  auto* input = entry->CacheGameObject().GetComponentInChildren<ui::UIInput>();
+  ASSERT_NE(input, nullptr);
+  input->SetValue(name);
+  entry->OnTouchConfirm();
+  UIPopUp* question = FrontPopup();
+  ASSERT_NE(question, nullptr) << "the name was not asked to be confirmed";
+  const TapCheck yes = CheckTap(question->Buttons().back()->CacheGameObject());
+  ASSERT_TRUE(yes.tappable) << yes.refusal;
+  m_Harness->Tap(yes.screenPoint.x, yes.screenPoint.y);
+  StepUntil([] { return !GameManager::Instance()->HasKey<UIInputName>(); });
 }
 
 void LaunchTest::StepUntil(const std::function<bool()>& condition, int maxFrames) {

@@ -28,10 +28,14 @@ class LaunchTest : public ::testing::Test {
 
   // A fresh process: a new scene, nothing loaded.
   void Launch();
+  static constexpr const char* kSURVIVOR_NAME = "Survivor7";
+
   // Steps until the lobby opens, skipping the prologue, confirming the permission
-  // notice and signing in as a guest as a player would; every progress text of the version gate is
-  // kept.
+  // notice, signing in as a guest and naming a new survivor kSURVIVOR_NAME as a player would;
+  // every progress text of the version gate is kept.
   void PlayToLobby();
+  // Enters the name in the open name popup, confirms it and steps until the popup closes.
+  void NameSurvivor(const std::string& name);
   // Steps frames until the condition holds; fails the test when it does not in time.
   void StepUntil(const std::function<bool()>& condition, int maxFrames = 6000);
   size_t CallCount(const std::string& name) const;

@@ -7,12 +7,16 @@
 #include "app/Constants.h"
 #include "data/store/DataManager.h"
 #include "engine/device/Device.h"
+#include "framework/popup/UIPopUp.h"
+#include "framework/screens/ScreenLookup.h"
+#include "screens/common/UIInputName.h"
 #include "screens/lobby/UILobby.h"
 #include "screens/schedule/UISchedule.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/UITutorial.h"
 #include "tests/screens/common/MenuFixture.h"
 #include "ui/UICamera.h"
+#include "ui/UIInput.h"
 
 namespace {
 
@@ -28,8 +32,8 @@ void PrintTo(const Device& device, std::ostream* out) {
   *out << device.name;
 }
 
-// A new account's first lobby on a device of the given size: its tutorial, then the
-// plan's, played through the real overlay with taps through the camera.
+// A new account's first lobby on a device of the given size: the name popup, its tutorial,
+// then the plan's, played through the real overlay with taps through the camera.
 class UITutorialTest : public test::MenuTest, public ::testing::WithParamInterface<Device> {
  protected:
   UITutorialTest() {
@@ -69,10 +73,21 @@ class UITutorialTest : public test::MenuTest, public ::testing::WithParamInterfa
   }
 };
 
-TEST_P(UITutorialTest, TheLobbyAndPlanTutorialsPlayTheirStepsInOrderThroughTheirTargets) {
+TEST_P(UITutorialTest, ASurvivorWithoutANameIsNamedThenTheLobbyAndPlanTutorialsPlayInOrder) {
   const float shift = GetParam().bottomShift;
   GameManager::Instance()->Push<UILobby>(Constants::kPREFAB_UI_LOBBY);
+  harness.Step(2, kFRAME);
+  ASSERT_NE(Screen<UIInputName>(), nullptr) << "a survivor without a name is named first";
+  EXPECT_EQ(Tutorial(), nullptr);
+  Part<UIInputName>("Frame/Input").GetComponent<ui::UIInput>()->SetValue("Hana");
+  TapOn<UIInputName>("Frame/Confirm");
+  Quillmark::UIPopUp* question = Quillmark::FrontPopup();
+  ASSERT_NE(question, nullptr);
+  TapOn(question->Buttons().back()->CacheGameObject());
   StepUntil([this] { return Tutorial() != nullptr; });
+  EXPECT_EQ(Screen<UIInputName>(), nullptr);
+  EXPECT_EQ(Stored("NAME"), "Hana");
+  EXPECT_EQ(Toasts(), std::vector<std::string>{"Your name is now 'Hana'."});
   harness.Step(1, kFRAME);
   EXPECT_EQ(Line(), "This is our shelter. We have to last 180 days from today.");
   EXPECT_EQ(Target(), "");
@@ -87,7 +102,8 @@ TEST_P(UITutorialTest, TheLobbyAndPlanTutorialsPlayTheirStepsInOrderThroughTheir
   TapOn<UITutorial>("Dim");
   harness.Step(1, kFRAME);
   EXPECT_EQ(Tutorial()->Index(), 1);
-  EXPECT_EQ(Toasts(), std::vector<std::string>{"Press the highlighted button."});
+  const std::vector<std::string> toasts = Toasts();
+  EXPECT_NE(std::find(toasts.begin(), toasts.end(), "Press the highlighted button."), toasts.end());
 
   TapOn<UITutorial>("Target/Button");
   StepUntil([this] {
