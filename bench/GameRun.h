@@ -5,6 +5,7 @@
 // that measure the whole game from the outside.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -36,8 +37,9 @@ inline double Seconds(const timeval& time) {
 
 // Runs `argv` with `env` added to this process's environment; the child's output goes to
 // `logFile`.
+// A child still running after `limitSeconds` is killed (status -1).
 inline GameCost RunChild(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                         const std::filesystem::path& logFile) {
+                         const std::filesystem::path& logFile, double limitSeconds = 600) {
   std::vector<std::string> environment(env);
   for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
   std::vector<char*> args, envs;
@@ -58,10 +60,15 @@ inline GameCost RunChild(const std::vector<std::string>& argv, const std::vector
   if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
   int status = 0;
   rusage usage{};
-  wait4(pid, &status, 0, &usage);
+  const auto elapsed = [&start] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  while (wait4(pid, &status, WNOHANG, &usage) == 0) {
+    if (elapsed() > limitSeconds) kill(pid, SIGKILL);
+    usleep(20000);
+  }
   GameCost cost;
-  cost.wallSeconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  cost.wallSeconds = elapsed();
   cost.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
   cost.peakRssKiB = usage.ru_maxrss;
   cost.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -124,7 +131,8 @@ class GameBench {
   }
 
   // The game headless, in English, on `data`, with `options` (a script or a bot run).
-  GameCost Launch(const std::vector<std::string>& options, const std::filesystem::path& data) {
+  GameCost Launch(const std::vector<std::string>& options, const std::filesystem::path& data,
+                  double limitSeconds = 600) {
     std::vector<std::string> argv{(m_Build / "app/shelter").string(), "--headless", "--seed", "1"};
     argv.insert(argv.end(), options.begin(), options.end());
     const GameCost cost =
@@ -132,7 +140,7 @@ class GameBench {
                  {"LANG=en_US.UTF-8", "TZ=Asia/Seoul", "SDL_VIDEODRIVER=offscreen",
                   "SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=0", "XDG_DATA_HOME=" + data.string(),
                   "SHELTER_CONTENT=" + (m_Work / "content").string()},
-                 m_Work / "game.log");
+                 m_Work / "game.log", limitSeconds);
     return cost;
   }
 
