@@ -10,6 +10,7 @@
 #include "framework/screens/GameManager.h"
 #include "framework/util/SDebug.h"
 #include "net/NetworkManager.h"
+#include "screens/common/StoryFade.h"
 #include "screens/common/UIBottomBar.h"
 #include "screens/lobby/UILobby.h"
 #include "screens/schedule/ScheduleStories.h"
@@ -25,6 +26,13 @@ Entry* FindEntry(std::vector<Entry>& list, int32_t key, int32_t Entry::*field) {
                             [&](const Entry& entry) { return entry.*field == key; });
   return found == list.end() ? nullptr : &*found;
 }
+
+// Closed, in this order, when a run is reset.
+constexpr const char* kSCREENS_CLOSED_BY_RESET[] = {
+    "UIBag",     "UIConfig",   "UICostume",        "UIGalleryIllust",
+    "UIGallery", "UISchedule", "UIScheduleActive", "UIScheduleActiveRetry",
+    "UIShop",    "UIState",    "UIStore"};
+constexpr float kRESET_FADE_SECONDS = 2.0f;
 
 int32_t ItemQty(const std::vector<Item>& list, int32_t itemCode) {
   for (const Item& item : list) {
@@ -46,17 +54,22 @@ void ScheduleManager::Awake() {
 }
 
 void ScheduleManager::OnResetFinished() {
-  Quillmark::GameManager& screens = *Quillmark::GameManager::Instance();
   // Giving up on the retry screen ends the run over its death ending.
-  if (screens.GetObject<UIScheduleActiveRetry>()) {
+  if (Quillmark::GameManager::Instance()->GetObject<UIScheduleActiveRetry>()) {
     Quillmark::AppEventManager::Instance()->GameOver(
         StoryManager::Instance()->GetCurrentStorySeqData().STORY_NAME,
         Quillmark::AppEventManager::kRESURRECTION_TYPE::Reset);
   }
-  Clear();
-  screens.Pop<UIScheduleActiveRetry>();
-  screens.Pop<UIScheduleActive>();
-  ScheduleStories::ReturnToLobby();
+  OpenFade(true, kRESET_FADE_SECONDS, Quillmark::BindToOwner(*this, [this] {
+             // The death ending under the retry screen still plays until it is ended here.
+             StoryManager::Instance()->EndStory();
+             Clear();
+             Quillmark::GameManager& screens = *Quillmark::GameManager::Instance();
+             for (const char* name : kSCREENS_CLOSED_BY_RESET) {
+               if (Quillmark::SLayer* layer = screens.GetLayer(name)) screens.Pop(layer);
+             }
+             ScheduleStories::ReturnToLobby();
+           }));
 }
 
 void ScheduleManager::OnDestroy() {

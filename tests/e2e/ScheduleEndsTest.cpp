@@ -193,6 +193,7 @@ TEST_F(ScheduleEndsTest, GivingUpAfterADeathResetsTheRunAndReturnsToTheLobby) {
   ASSERT_EQ(popup->Buttons().size(), 2u);
   popup->Buttons()[1]->CacheGameObject().GetComponent<ui::UIButton>()->OnClick();
   WaitForRequests();
+  Play(3);  // the reset's white fade
   const engine::Json stored = Stored();
   EXPECT_EQ(stored.at("SCHEDULE_ACTIVE").at("ORDER"), -1);
   EXPECT_EQ(stored.at("SCHEDULE_ACTIVE").at("DEATH_ENDING_STORY_INDEX"), 0);

@@ -17,6 +17,7 @@
 #include "framework/popup/UIPopUp.h"
 #include "framework/resources/AssetBundleSetting.h"
 #include "framework/screens/GameManager.h"
+#include "net/NetworkManager.h"
 #include "story/choice/UISelect.h"
 #include "story/choice/UISelectSlot.h"
 #include "story/manager/StoryManager.h"
@@ -174,6 +175,31 @@ TEST_F(StoryRoutingTest, ASeenTargetStoryPassedOverPaysNothingAgain) {
   EXPECT_EQ(SentPackets().size(), sent) << "no second reward or performance";
   EXPECT_EQ(ItemQty(kREWARD_ITEM), paid);
   EXPECT_TRUE(Heard(kSTORY_NOTICE::OpenFade)) << "it still routes back to the lobby";
+}
+
+// Giving up at the retry screen ends the death ending under it: the lobby that follows takes
+// taps for itself instead of moving that story on to a second retry screen.
+TEST_F(StoryRoutingTest, GivingUpAtTheRetryScreenEndsTheDeathEnding) {
+  constexpr int32_t kDEATH_BY_ILLNESS = 30;
+  StoryManager* story = StoryManager::Instance();
+  GameManager* screens = GameManager::Instance();
+  story->PlayStory(kDEATH_BY_ILLNESS, true, false);
+  PlayToEnd();
+  ASSERT_TRUE(screens->IsActive("UIScheduleActiveRetry"));
+  NetworkManager::Instance()->ReqReset();
+  WaitForRequests();
+  Play(3);
+  EXPECT_FALSE(story->IsPlay());
+  EXPECT_FALSE(screens->IsActive("UIScheduleActiveRetry"));
+  EXPECT_EQ(lobbyReturns, 1);
+  notices.clear();
+  for (int i = 0; i < 3; ++i) {
+    harness.Tap(360, 640);
+    Play(0.5);
+  }
+  EXPECT_FALSE(screens->IsActive("UIScheduleActiveRetry"));
+  EXPECT_FALSE(Heard(kSTORY_NOTICE::OpenScheduleActiveRetry));
+  EXPECT_EQ(Stored()["SCHEDULE_ACTIVE"].value("DEATH_ENDING_STORY_INDEX", -1), 0);
 }
 
 // The radio episode's first row names "bgm_tension" and "sfx_radio_noise": both resolve in
