@@ -4,6 +4,7 @@
 #include "engine/util/Random.h"
 #include "framework/core/EnumExtension.h"
 #include "story/layers/DirectionPhase.h"
+#include "story/layers/ZoomDirection.h"
 
 namespace {
 
@@ -97,28 +98,13 @@ void UIScreenEffect::ParticleObjectOff(const VNScreenData& data) {
                           m_RootOfFire.Get() && m_RootOfFire->ActiveSelf());
 }
 
-float UIScreenEffect::ZoomValue(float fallback) const {
-  return m_Data && m_Data->VALUE != 0 ? m_Data->VALUE : fallback;
+Quillmark::ZoomSettings UIScreenEffect::Zooms() const {
+  return {Duration(), kZOOM_DELAY, kEXTREME_ZOOM_IN, m_Data ? m_Data->VALUE : 0.0f};
 }
 
 engine::Task UIScreenEffect::PlayGameDirection(kEFFECT effect) {
   engine::Task direction;
   switch (effect) {
-    case kEFFECT::ZoomIn:
-      direction = UpdateZoom(1, ZoomValue(2));
-      break;
-    case kEFFECT::ZoomOut:
-      direction = UpdateZoom(ZoomValue(2), 1);
-      break;
-    case kEFFECT::ZoomIn3Step:
-      direction = UpdateZoom3Step(true);
-      break;
-    case kEFFECT::ZoomOut3Step:
-      direction = UpdateZoom3Step(false);
-      break;
-    case kEFFECT::ExtremeZoomIn:
-      direction = UpdateZoom(1, ZoomValue(kEXTREME_ZOOM_IN));
-      break;
     case kEFFECT::Jump:
       direction = UpdateJump();
       break;
@@ -142,30 +128,16 @@ engine::Task UIScreenEffect::PlayGameDirection(kEFFECT effect) {
     case kEFFECT::DisappearRight:
       direction = UpdateDispearRight();
       break;
-    case kEFFECT::None:
+    default:
+      if (const std::optional<Quillmark::kZOOM> zoom = Quillmark::ZoomOf(effect)) {
+        const float scale = Texture() ? Texture()->transform().localScale.x : 1.0f;
+        direction = Quillmark::PlayZoom(GetScene(), *zoom, Zooms(), scale,
+                                        [this](float s) { TextureLocalScale(s); });
+      }
       break;
   }
   if (direction.Valid()) co_await direction;
   EndDirection();
-}
-
-engine::Task UIScreenEffect::UpdateZoom(float from, float to) {
-  engine::Task zoom = Quillmark::TimedPhase(GetScene(), Duration(), [this, from, to](float s) {
-    TextureLocalScale(from + (to - from) * s);
-  });
-  co_await zoom;
-}
-
-engine::Task UIScreenEffect::UpdateZoom3Step(bool in) {
-  float from = in && Texture() ? Texture()->transform().localScale.x : 4.0f;
-  for (int step = 0; step < 3; ++step) {
-    const float to = in ? 2.0f + step : 3.0f - step;
-    engine::Task zoom = UpdateZoom(from, to);
-    co_await zoom;
-    engine::Task pause = Quillmark::WaitPhase(GetScene(), kZOOM_DELAY);
-    co_await pause;
-    from = to;
-  }
 }
 
 engine::Task UIScreenEffect::UpdateJump() {
@@ -276,19 +248,6 @@ void UIScreenEffect::FinishDirection() {
 
 void UIScreenEffect::SetGameFinishedState(kEFFECT effect) {
   switch (effect) {
-    case kEFFECT::ZoomIn:
-      TextureLocalScale(ZoomValue(2));
-      break;
-    case kEFFECT::ZoomIn3Step:
-      TextureLocalScale(ZoomValue(3));
-      break;
-    case kEFFECT::ExtremeZoomIn:
-      TextureLocalScale(ZoomValue(kEXTREME_ZOOM_IN));
-      break;
-    case kEFFECT::ZoomOut:
-    case kEFFECT::ZoomOut3Step:
-      TextureLocalScale(1);
-      break;
     case kEFFECT::Jump:
     case kEFFECT::MediumShaking:
     case kEFFECT::StrongShaking:
@@ -316,6 +275,9 @@ void UIScreenEffect::SetGameFinishedState(kEFFECT effect) {
       break;
     }
     default:
+      if (const std::optional<Quillmark::kZOOM> zoom = Quillmark::ZoomOf(effect)) {
+        TextureLocalScale(Quillmark::ZoomEndScale(*zoom, Zooms()));
+      }
       break;
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "story/effect/UIBaseScreenEffect.h"
+#include "story/layers/ZoomDirection.h"
 
 // The game's screen-effect layer: zooms of the overlay, a camera jump and shakings,
 // explosions, rain and fire, four door clips and a slide-out to the right. Framework
@@ -46,8 +47,6 @@ class UIScreenEffect : public Quillmark::UIBaseScreenEffect {
 
  private:
   engine::Task PlayGameDirection(kEFFECT effect);
-  engine::Task UpdateZoom(float from, float to);
-  engine::Task UpdateZoom3Step(bool in);
   engine::Task UpdateJump();
   engine::Task UpdateExplosion();
   engine::Task UpdateParticles(kEFFECT effect);
@@ -55,7 +54,7 @@ class UIScreenEffect : public Quillmark::UIBaseScreenEffect {
   engine::Task UpdateShakingSteps(kEFFECT effect);
   engine::Task UpdateDispearRight();
   void SetGameFinishedState(kEFFECT effect);
-  float ZoomValue(float fallback) const;
+  Quillmark::ZoomSettings Zooms() const;
 
   engine::Ref<engine::GameObject> m_RootOfExplosion;
   engine::Ref<engine::ParticleSystem> m_ParticleExplosion;

@@ -11,6 +11,7 @@
 #include "story/layers/DirectionPhase.h"
 #include "story/layers/VNResource.h"
 #include "story/layers/VNTools.h"
+#include "story/layers/ZoomDirection.h"
 
 namespace Quillmark {
 
@@ -183,8 +184,8 @@ void UIBaseIllustSlot::SetGrey(float level) {
   if (ui::UITexture* t = m_Texture.Get()) t->SetColor({level, level, level, 1});
 }
 
-float UIBaseIllustSlot::ZoomValue(float fallback) const {
-  return m_Data && m_Data->VALUE != 0 ? m_Data->VALUE : fallback;
+ZoomSettings UIBaseIllustSlot::Zooms() const {
+  return {Duration(), kZOOM_DELAY, kEXTREME_ZOOM_IN, m_Data ? m_Data->VALUE : 0.0f};
 }
 
 engine::Task UIBaseIllustSlot::PlayDirection(kEFFECT effect) {
@@ -206,21 +207,6 @@ engine::Task UIBaseIllustSlot::PlayDirection(kEFFECT effect) {
     case kEFFECT::Tilt:
       direction = UpdateTilt();
       break;
-    case kEFFECT::ZoomIn:
-      direction = UpdateZoom(1, ZoomValue(2));
-      break;
-    case kEFFECT::ZoomOut:
-      direction = UpdateZoom(ZoomValue(2), 1);
-      break;
-    case kEFFECT::ZoomIn3Step:
-      direction = UpdateZoom3Step(true);
-      break;
-    case kEFFECT::ZoomOut3Step:
-      direction = UpdateZoom3Step(false);
-      break;
-    case kEFFECT::ExtremeZoomIn:
-      direction = UpdateZoom(1, ZoomValue(kEXTREME_ZOOM_IN));
-      break;
     case kEFFECT::TurnOn:
       direction = UpdateTurn(true);
       break;
@@ -237,6 +223,10 @@ engine::Task UIBaseIllustSlot::PlayDirection(kEFFECT effect) {
       direction = UpdateAppear(1);
       break;
     default:
+      if (const std::optional<kZOOM> zoom = ZoomOf(effect)) {
+        const float scale = m_Texture.Get() ? m_Texture->transform().localScale.x : 1.0f;
+        direction = PlayZoom(GetScene(), *zoom, Zooms(), scale, [this](float s) { SetScale(s); });
+      }
       break;
   }
   if (direction.Valid()) co_await direction;
@@ -275,24 +265,6 @@ engine::Task UIBaseIllustSlot::UpdateTilt() {
     }
   });
   co_await back;
-}
-
-engine::Task UIBaseIllustSlot::UpdateZoom(float from, float to) {
-  engine::Task zoom = TimedPhase(GetScene(), Duration(),
-                                 [this, from, to](float s) { SetScale(from + (to - from) * s); });
-  co_await zoom;
-}
-
-engine::Task UIBaseIllustSlot::UpdateZoom3Step(bool in) {
-  float from = in ? (m_Texture.Get() ? m_Texture->transform().localScale.x : 1.0f) : 4.0f;
-  for (int step = 1; step <= 3; ++step) {
-    const float to = in ? 1.0f + static_cast<float>(step) : 4.0f - static_cast<float>(step);
-    engine::Task zoom = UpdateZoom(from, to);
-    co_await zoom;
-    engine::Task pause = WaitPhase(GetScene(), kZOOM_DELAY);
-    co_await pause;
-    from = to;
-  }
 }
 
 void UIBaseIllustSlot::SetClipRegion(float width, float height) {
@@ -378,19 +350,6 @@ void UIBaseIllustSlot::SetFinishedState(kEFFECT effect) {
     case kEFFECT::Tilt:
       ResetCamera();
       break;
-    case kEFFECT::ZoomIn:
-      SetScale(ZoomValue(2));
-      break;
-    case kEFFECT::ZoomOut:
-    case kEFFECT::ZoomOut3Step:
-      SetScale(1);
-      break;
-    case kEFFECT::ZoomIn3Step:
-      SetScale(ZoomValue(3));
-      break;
-    case kEFFECT::ExtremeZoomIn:
-      SetScale(ZoomValue(kEXTREME_ZOOM_IN));
-      break;
     case kEFFECT::TurnOn:
     case kEFFECT::TurnOff:
       if (ui::UIPanel* panel = m_Panel.Get()) panel->SetClipping(ui::UIPanel::Clipping::None);
@@ -404,6 +363,7 @@ void UIBaseIllustSlot::SetFinishedState(kEFFECT effect) {
       if (texture) texture->transform().localPosition = m_Home;
       break;
     default:
+      if (const std::optional<kZOOM> zoom = ZoomOf(effect)) SetScale(ZoomEndScale(*zoom, Zooms()));
       break;
   }
 }

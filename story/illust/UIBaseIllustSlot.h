@@ -11,6 +11,7 @@
 #include "engine/media/VideoPlayer.h"
 #include "engine/render/Texture.h"
 #include "framework/core/SObject.h"
+#include "story/layers/ZoomDirection.h"
 #include "story/records/VNIllustData.h"
 #include "ui/UICamera.h"
 #include "ui/UIPanel.h"
@@ -86,14 +87,12 @@ class UIBaseIllustSlot : public SObject {
   engine::Task UpdateFade(bool fadeIn);
   engine::Task UpdateFadeInOut(bool outFirst);
   engine::Task UpdateTilt();
-  engine::Task UpdateZoom(float from, float to);
-  engine::Task UpdateZoom3Step(bool in);
   engine::Task UpdateTurn(bool on);
   engine::Task UpdateRotate();
   engine::Task UpdateAppear(float fromSide);
   void SetFinishedState(VNIllustData::kEFFECT effect);
   void SetClipRegion(float width, float height);
-  float ZoomValue(float fallback) const;
+  ZoomSettings Zooms() const;
 
   engine::Vec3 m_Home;
   engine::Connection m_VideoEnd;
