@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@
 #include "framework/resources/AssetBundleSetting.h"
 #include "framework/screens/GameManager.h"
 #include "net/NetworkManager.h"
+#include "screens/schedule/UIScheduleActive.h"
+#include "story/character/UICharacter.h"
+#include "story/character/UICharacterSlot.h"
 #include "story/choice/UISelect.h"
 #include "story/choice/UISelectSlot.h"
 #include "story/manager/StoryManager.h"
@@ -87,6 +91,19 @@ class StoryRoutingTest : public test::ScheduleLoopTest {
     const std::string key = std::to_string(item);
     if (!document.contains("ITEM") || !document["ITEM"].contains(key)) return 0;
     return document["ITEM"][key].value("QTY", int64_t{0});
+  }
+
+  // The slot showing `code` in the playing story's first row, once its row has been laid out.
+  UICharacterSlot* ShownSlot(int32_t code) {
+    auto* layer = StoryManager::Instance()->Layers().m_Character.Get();
+    if (!layer) return nullptr;
+    for (const auto& entry : layer->Slots()) {
+      auto* slot = dynamic_cast<UICharacterSlot*>(entry.Get());
+      if (slot && slot->gameObject().ActiveInHierarchy() && slot->GetCharacterCode() == code) {
+        return slot;
+      }
+    }
+    return nullptr;
   }
 
   std::vector<kSTORY_NOTICE> notices;
@@ -200,6 +217,58 @@ TEST_F(StoryRoutingTest, GivingUpAtTheRetryScreenEndsTheDeathEnding) {
   EXPECT_FALSE(screens->IsActive("UIScheduleActiveRetry"));
   EXPECT_FALSE(Heard(kSTORY_NOTICE::OpenScheduleActiveRetry));
   EXPECT_EQ(Stored()["SCHEDULE_ACTIVE"].value("DEATH_ENDING_STORY_INDEX", -1), 0);
+}
+
+struct LayoutCase {
+  const char* name;
+  int32_t story;
+  bool isStoryOption;
+  bool scheduleLayout;
+};
+
+// The first row of each episode shows character 2 at the centre. Over the day-play screen a
+// start or end story lowers and shrinks the slot; a target story keeps the story layout.
+TEST_F(StoryRoutingTest, ScheduleStoriesOverTheDayPlayScreenUseTheScheduleLayout) {
+  constexpr int32_t kCHARACTER = 2;
+  constexpr int32_t kFIELD_HAND = 1001;
+  GameManager* screens = GameManager::Instance();
+  StartPlanDays(kFIELD_HAND);
+  // First the target story: its layout is the reference. Last the end story, which clears
+  // the plan and with it the day-play screen.
+  const std::vector<LayoutCase> cases = {
+      {"target", 2, true, false},
+      {"schedule start", 10, false, true},
+      {"schedule end", 11, false, true},
+  };
+  std::optional<engine::Vec3> storyAt;
+  for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!screens->IsActive("UIScheduleActive")) {
+      manager.OpenScheduleActive(UIScheduleActive::kNOTIFY::UpdateSchedule);
+      Play(1);
+    }
+    ASSERT_TRUE(screens->IsActive("UIScheduleActive"));
+    StoryManager::Instance()->PlayStory(c.story, c.isStoryOption, false);
+    ASSERT_TRUE(StoryManager::Instance()->IsPlay());
+    StepUntil([&] { return ShownSlot(kCHARACTER) != nullptr; });
+    Play(0.5);
+    UICharacterSlot* slot = ShownSlot(kCHARACTER);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(screens->IsActive("UIScheduleActive")) << "the story plays over the day";
+    const engine::Vec3 at = slot->transform().localPosition;
+    const float scale = slot->ScalePivot()->transform().localScale.x;
+    const float talking = c.scheduleLayout ? slot->kSCHEDULE_TALKING_SCALE : slot->kTALKING_SCALE;
+    const float quiet =
+        c.scheduleLayout ? slot->kSCHEDULE_NON_TALKING_SCALE : slot->kNON_TALKING_SCALE;
+    EXPECT_TRUE(scale == talking || scale == quiet) << scale;
+    if (!storyAt) {
+      storyAt = at;
+    } else {
+      const engine::Vec2 lowered = slot->kSCHEDULE_POS;
+      EXPECT_EQ(at, (*storyAt + engine::Vec3{lowered.x, lowered.y, 0}));
+    }
+    PlayToEnd();
+  }
 }
 
 // The radio episode's first row names "bgm_tension" and "sfx_radio_noise": both resolve in
