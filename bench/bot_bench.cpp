@@ -8,8 +8,8 @@
 
 int main(int, char** argv) {
   bench::GameBench game(argv[0]);
-  const bench::GameCost cost =
-      game.Check(game.Launch({"--bot", "normal"}, game.FreshData()), "the normal bot run");
+  const bench::GameCost cost = game.Check(
+      game.Launch({"--bot", "normal", "--seed", "1"}, game.FreshData()), "the normal bot run");
   std::ifstream log(game.Log());
   std::string line, last;
   while (std::getline(log, line))
