@@ -1,5 +1,5 @@
 // Memory: peak RSS (the child's VmHWM, from getrusage) of a launch that ends in the lobby,
-// and of one that goes on to the day-play screen.
+// of one that goes on to the day-play screen and of one that stops in a story row.
 #include <cstdio>
 
 #include "GameRun.h"
@@ -17,6 +17,6 @@ int main(int, char** argv) {
   bench::GameBench game(argv[0]);
   Measure(game, "lobby", "to-lobby.script");
   Measure(game, "day play (after the plan)", "to-day-play.script");
-  std::printf("story row: not measured; no scripted path reaches a story row yet\n");
+  Measure(game, "story row (start story, typing)", "to-story.script");
   return 0;
 }
