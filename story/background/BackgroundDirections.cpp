@@ -5,6 +5,7 @@
 #include "framework/screens/GameManager.h"
 #include "story/background/UIBaseBackground.h"
 #include "story/layers/DirectionPhase.h"
+#include "story/layers/ZoomDirection.h"
 
 namespace Quillmark {
 
@@ -48,21 +49,6 @@ engine::Task UIBaseBackground::PlayDirection(int32_t effect) {
     case kEFFECT::Tilt:
       direction = UpdateTilt();
       break;
-    case kEFFECT::ZoomIn:
-      direction = UpdateZoomIn();
-      break;
-    case kEFFECT::ZoomOut:
-      direction = UpdateZoomOut();
-      break;
-    case kEFFECT::ZoomIn3Step:
-      direction = UpdateZoomIn3Step();
-      break;
-    case kEFFECT::ZoomOut3Step:
-      direction = UpdateZoomOut3Step();
-      break;
-    case kEFFECT::ExtremeZoomIn:
-      direction = UpdateExtremeZoomIn();
-      break;
     case kEFFECT::HorizontalRotate:
       direction = UpdateHorizontalRotate();
       break;
@@ -82,6 +68,11 @@ engine::Task UIBaseBackground::PlayDirection(int32_t effect) {
       direction = UpdateLookAround();
       break;
     default:
+      if (const std::optional<kZOOM> zoom = ZoomOf(static_cast<kEFFECT>(effect))) {
+        UpdateTexture();
+        const float scale = m_Texture.Get() ? m_Texture->transform().localScale.x : 1.0f;
+        direction = PlayZoom(GetScene(), *zoom, Zooms(), scale, [this](float s) { SetScale(s); });
+      }
       break;
   }
   if (direction.Valid()) {
@@ -183,55 +174,6 @@ engine::Task UIBaseBackground::UpdateTilt() {
     }
   });
   co_await back;
-}
-
-engine::Task UIBaseBackground::ScaleStep(float from, float to, float duration) {
-  engine::Task step = TimedPhase(GetScene(), duration,
-                                 [this, from, to](float s) { SetScale(from + (to - from) * s); });
-  co_await step;
-}
-
-engine::Task UIBaseBackground::UpdateZoomIn() {
-  UpdateTexture();
-  const float v = m_Data && m_Data->VALUE != 0 ? m_Data->VALUE : 2.0f;
-  engine::Task zoom = ScaleStep(1, v, Duration());
-  co_await zoom;
-}
-
-engine::Task UIBaseBackground::UpdateZoomOut() {
-  UpdateTexture();
-  const float v = m_Data && m_Data->VALUE != 0 ? m_Data->VALUE : 2.0f;
-  engine::Task zoom = ScaleStep(v, 1, Duration());
-  co_await zoom;
-}
-
-engine::Task UIBaseBackground::UpdateZoomIn3Step() {
-  UpdateTexture();
-  float from = m_Texture.Get() ? m_Texture->transform().localScale.x : 1.0f;
-  for (float to : {2.0f, 3.0f, 4.0f}) {
-    engine::Task zoom = ScaleStep(from, to, Duration());
-    co_await zoom;
-    engine::Task pause = WaitPhase(GetScene(), kZOOM_DELAY);
-    co_await pause;
-    from = to;
-  }
-}
-
-engine::Task UIBaseBackground::UpdateZoomOut3Step() {
-  UpdateTexture();
-  for (float from : {4.0f, 3.0f, 2.0f}) {
-    engine::Task zoom = ScaleStep(from, from - 1, Duration());
-    co_await zoom;
-    engine::Task pause = WaitPhase(GetScene(), kZOOM_DELAY);
-    co_await pause;
-  }
-}
-
-engine::Task UIBaseBackground::UpdateExtremeZoomIn() {
-  UpdateTexture();
-  const float v = m_Data && m_Data->VALUE != 0 ? m_Data->VALUE : kEXTREME_ZOOM_IN;
-  engine::Task zoom = ScaleStep(1, v, Duration());
-  co_await zoom;
 }
 
 engine::Task UIBaseBackground::EndlessTurn(float engine::Vec3::*axis) {

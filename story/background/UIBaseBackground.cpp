@@ -170,7 +170,6 @@ void UIBaseBackground::SetFinishedState(int32_t effect) {
   using kEFFECT = VNBackgroundData::kEFFECT;
   ui::UITexture* texture = m_Texture.Get();
   if (!texture) return;
-  const float value = m_Data ? m_Data->VALUE : 0.0f;
   engine::Transform& t = texture->transform();
   switch (static_cast<kEFFECT>(effect)) {
     case kEFFECT::FadeOut:
@@ -194,19 +193,6 @@ void UIBaseBackground::SetFinishedState(int32_t effect) {
         camera->transform().localPosition = {};
       }
       break;
-    case kEFFECT::ZoomIn:
-      SetScale(value != 0 ? value : 2.0f);
-      break;
-    case kEFFECT::ZoomIn3Step:
-      SetScale(value != 0 ? value : 3.0f);
-      break;
-    case kEFFECT::ExtremeZoomIn:
-      SetScale(value != 0 ? value : kEXTREME_ZOOM_IN);
-      break;
-    case kEFFECT::ZoomOut:
-    case kEFFECT::ZoomOut3Step:
-      SetScale(1);
-      break;
     case kEFFECT::HorizontalRotate:
     case kEFFECT::VerticalRotate:
       t.localEulerAngles = {};
@@ -227,6 +213,9 @@ void UIBaseBackground::SetFinishedState(int32_t effect) {
       t.localPosition = {};
       break;
     default:
+      if (const std::optional<kZOOM> zoom = ZoomOf(static_cast<kEFFECT>(effect))) {
+        SetScale(ZoomEndScale(*zoom, Zooms()));
+      }
       break;
   }
 }
@@ -235,6 +224,10 @@ void UIBaseBackground::SetScale(float scale) {
   if (ui::UITexture* texture = m_Texture.Get()) {
     texture->transform().localScale = {scale, scale, 1};
   }
+}
+
+ZoomSettings UIBaseBackground::Zooms() const {
+  return {Duration(), kZOOM_DELAY, kEXTREME_ZOOM_IN, m_Data ? m_Data->VALUE : 0.0f};
 }
 
 float UIBaseBackground::Width() const {

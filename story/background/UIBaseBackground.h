@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "story/background/VNBackgroundParticleData.h"
 #include "story/layers/UIBaseVNLayer.h"
+#include "story/layers/ZoomDirection.h"
 #include "story/records/VNBackgroundData.h"
 #include "ui/UICamera.h"
 #include "ui/UITexture.h"
@@ -74,11 +75,6 @@ class UIBaseBackground : public UIBaseVNLayer {
   engine::Task UpdateFadeOutIn();
   engine::Task UpdateFlicker();
   engine::Task UpdateTilt();
-  engine::Task UpdateZoomIn();
-  engine::Task UpdateZoomOut();
-  engine::Task UpdateZoomIn3Step();
-  engine::Task UpdateZoomOut3Step();
-  engine::Task UpdateExtremeZoomIn();
   engine::Task UpdateHorizontalRotate();
   engine::Task UpdateVerticalRotate();
   engine::Task UpdateReset();
@@ -100,11 +96,11 @@ class UIBaseBackground : public UIBaseVNLayer {
 
  private:
   engine::Task PlayDirection(int32_t effect);
-  engine::Task ScaleStep(float from, float to, float duration);
   engine::Task MoveX(float from, float to, float duration);
   engine::Task EndlessTurn(float engine::Vec3::*axis);
   void SetFinishedState(int32_t effect);
   void SetScale(float scale);
+  ZoomSettings Zooms() const;
   float Width() const;
 };
 
