@@ -43,6 +43,15 @@ Json EmptyDailyCounters() {
               {"FINISH_PERFORM", Json::object()}};
 }
 
+// Days attended, as the total counter and the performance's, and fresh daily counters.
+void StartAttendanceDay(Json& document, std::int64_t connected) {
+  document["CONNECT_COUNT"] = connected;
+  Json& perform = document["PERFORM"];
+  if (!perform.is_object()) perform = Json::object();
+  perform["CONNECT_COUNT"] = connected;
+  perform["DAILY_PERFORM"] = EmptyDailyCounters();
+}
+
 }  // namespace
 
 bool IsServerOwnedMember(std::string_view name) {
@@ -72,6 +81,8 @@ Json NewUserDocument(const ConnectionStamp& stamp, const Json& kept) {
                    {"BANNED", false},
                    {"GMT", OffsetHours(stamp)}};
   for (const auto& [key, value] : kept.items()) document[key] = value;
+  // The day the account is made is its first day attended.
+  StartAttendanceDay(document, 1);
   return document;
 }
 
@@ -85,12 +96,8 @@ void StampConnection(Json& document, const ConnectionStamp& stamp) {
 }
 
 void RollDailyCounters(Json& document) {
-  const auto connected = ReadInteger(document.value("CONNECT_COUNT", Json(0))).value_or(0) + 1;
-  document["CONNECT_COUNT"] = connected;
-  Json& perform = document["PERFORM"];
-  if (!perform.is_object()) perform = Json::object();
-  perform["CONNECT_COUNT"] = connected;
-  perform["DAILY_PERFORM"] = EmptyDailyCounters();
+  StartAttendanceDay(document,
+                     ReadInteger(document.value("CONNECT_COUNT", Json(0))).value_or(0) + 1);
 }
 
 AppliedPacket ApplyPacket(Json& document, const Json& packet) {

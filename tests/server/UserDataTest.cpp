@@ -18,6 +18,7 @@ TEST_F(UserDataTest, AnUnknownUserGetsANewDocumentOfServerMembers) {
   EXPECT_LE(document["DT"].get<std::int64_t>(), m_Backend.Service().Now());
   EXPECT_EQ(document["GENERATION_DT"], document["DT"]);
   EXPECT_EQ(document["CONNECT_COUNT"], 1);
+  EXPECT_EQ(document["PERFORM"]["DAILY_PERFORM"]["CONNECT_COUNT"], 1) << "today is attended";
   EXPECT_EQ(document["BANNED"], false);
   EXPECT_FALSE(document.contains("ITEM"));
   EXPECT_FALSE(document.contains("ERROR"));
@@ -108,7 +109,10 @@ TEST_F(UserDataTest, AccountDropLeavesADocumentTreatedAsNew) {
   EXPECT_EQ(fresh["GENERATION_DT"], fresh["DT"]);
   EXPECT_FALSE(fresh.contains("ITEM"));
   EXPECT_FALSE(fresh.contains("NAME"));
-  EXPECT_FALSE(fresh.contains("PERFORM"));
+  EXPECT_EQ(fresh["PERFORM"].dump(),
+            R"({"CONNECT_COUNT":1,"DAILY_PERFORM":{"CONNECT_COUNT":1,"SCHEDULE_COUNT":0,)"
+            R"("USE_ITEM":{},"FINISH_PERFORM":{}}})")
+      << "only the new account's first day attended";
 }
 
 TEST_F(UserDataTest, DailyCountersRollOverOnTheFirstCallOfANewLocalDay) {

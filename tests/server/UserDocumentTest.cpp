@@ -12,10 +12,12 @@ ConnectionStamp SeoulStamp(std::int64_t nowUtcMs) {
   return {nowUtcMs, nowUtcMs + kSeoulOffsetMs};
 }
 
-TEST(UserDocumentTest, NewDocumentHoldsOnlyTheServersMembers) {
+TEST(UserDocumentTest, NewDocumentHoldsOnlyTheServersMembersWithItsFirstDayAttended) {
   const Json document = NewUserDocument(SeoulStamp(1'000'000), Json::object());
   EXPECT_EQ(document.dump(),
-            R"({"DT":1000000,"GENERATION_DT":1000000,"CONNECT_COUNT":1,"BANNED":false,"GMT":9.0})");
+            R"({"DT":1000000,"GENERATION_DT":1000000,"CONNECT_COUNT":1,"BANNED":false,"GMT":9.0,)"
+            R"("PERFORM":{"CONNECT_COUNT":1,"DAILY_PERFORM":{"CONNECT_COUNT":1,"SCHEDULE_COUNT":0,)"
+            R"("USE_ITEM":{},"FINISH_PERFORM":{}}}})");
   EXPECT_FALSE(NeedsSetUp(document));
 }
 
@@ -60,7 +62,8 @@ TEST(UserDocumentTest, PacketThatNullsDtDropsTheAccount) {
   Json document = NewUserDocument(SeoulStamp(7), Json::object());
   document["ITEM"] = {{"101", {{"QTY", 1}}}};
   const AppliedPacket applied =
-      ApplyPacket(document, Json::parse(R"({"DT":null,"ITEM":null,"CONNECT_COUNT":null})"));
+      ApplyPacket(document, Json::parse(R"({"DT":null,"ITEM":null,"CONNECT_COUNT":null,)"
+                                        R"("PERFORM":null})"));
   EXPECT_TRUE(applied.dropsAccount);
   EXPECT_FALSE(applied.echo.contains("DT"));
   ForgetSetUp(document);
