@@ -9,6 +9,7 @@
 #include "engine/render/Picture.h"
 #include "tools/atlas_maker/AtlasDescription.h"
 #include "tools/atlas_maker/AtlasPacking.h"
+#include "tools/common/MakerCall.h"
 
 namespace {
 
@@ -47,24 +48,13 @@ bool WriteText(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: atlas_maker <description.json> [<output root>]\n");
-    return 2;
-  }
-  std::ifstream in(argv[1], std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const engine::Json json = engine::Json::parse(text.str(), nullptr, false);
-  std::string error;
-  const auto atlas = in ? ParseAtlasDescription(json, error) : std::nullopt;
-  if (!atlas) {
-    std::fprintf(stderr, "atlas_maker: %s: %s\n", argv[1], in ? error.c_str() : "cannot read");
-    return 1;
-  }
+  int status = 0;
+  const auto atlas = ReadMakerDescription("atlas_maker", argc, argv, ParseAtlasDescription, status);
+  if (!atlas) return status;
   std::vector<std::pair<int, int>> sizes;
   for (const SpriteDescription& s : atlas->sprites) sizes.emplace_back(s.width, s.height);
   const PackedPage page = PackSprites(sizes);
-  const std::filesystem::path root = argc == 3 ? argv[2] : atlas->root;
+  const std::filesystem::path root = MakerOutputRoot(argc, argv, atlas->root);
   const std::filesystem::path picture = root / (atlas->texture + ".png");
   std::filesystem::create_directories(picture.parent_path());
   if (!DrawPage(*atlas, page).SavePng(picture.string()) ||
