@@ -11,15 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "app/Constants.h"
 #include "data/store/DataManager.h"
 #include "engine/bundle/BundleRegistry.h"
 #include "engine/bundle/LoadedBundle.h"
+#include "engine/core/Input.h"
 #include "engine/media/RecordingAudioBackend.h"
 #include "framework/popup/UIPopUp.h"
 #include "framework/resources/AssetBundleSetting.h"
 #include "framework/screens/GameManager.h"
 #include "net/NetworkManager.h"
+#include "platform/adverts/AdvertClient.h"
+#include "screens/lobby/UILobby.h"
 #include "screens/schedule/UIScheduleActive.h"
+#include "services/adverts/AppLovinManager.h"
 #include "story/character/UICharacter.h"
 #include "story/character/UICharacterSlot.h"
 #include "story/choice/UISelect.h"
@@ -65,19 +70,23 @@ class StoryRoutingTest : public test::ScheduleLoopTest {
     GameManager* screens = GameManager::Instance();
     auto ended = [&] { return !story->IsPlay() || screens->IsActive("UIScheduleActiveRetry"); };
     for (int i = 0; i < 600 && !ended(); ++i) {
-      if (story->State() == Quillmark::VNScriptInterpreter::kSTATE::Select) {
-        auto* choice = screens->GetObject<UISelect>();
-        if (choice && !choice->IsActiveTimer() && !choice->Slots().empty()) {
-          dynamic_cast<UISelectSlot*>(choice->Slots()[0].Get())->OnTouch();
-        }
-      } else {
-        harness.Tap(360, 640);
-      }
+      if (!TakeChoice()) harness.Tap(360, 640);
       Play(0.3);
     }
     ASSERT_TRUE(ended()) << "the episode did not reach its escape";
     WaitForRequests();
     Play(3);
+  }
+
+  // At a choice, takes the first option of an untimed one; false when none is shown.
+  bool TakeChoice() {
+    if (StoryManager::Instance()->State() != Quillmark::VNScriptInterpreter::kSTATE::Select)
+      return false;
+    auto* choice = GameManager::Instance()->GetObject<UISelect>();
+    if (choice && !choice->IsActiveTimer() && !choice->Slots().empty()) {
+      dynamic_cast<UISelectSlot*>(choice->Slots()[0].Get())->OnTouch();
+    }
+    return true;
   }
 
   bool Heard(kSTORY_NOTICE notice) const {
@@ -217,6 +226,86 @@ TEST_F(StoryRoutingTest, GivingUpAtTheRetryScreenEndsTheDeathEnding) {
   EXPECT_FALSE(screens->IsActive("UIScheduleActiveRetry"));
   EXPECT_FALSE(Heard(kSTORY_NOTICE::OpenScheduleActiveRetry));
   EXPECT_EQ(Stored()["SCHEDULE_ACTIVE"].value("DEATH_ENDING_STORY_INDEX", -1), 0);
+}
+
+struct InterstitialCase {
+  const char* name;
+  int32_t date;  // the player's day
+  bool ownsNoAds;
+  platform::ShowOutcome outcome;
+  bool shows;  // one interstitial before the lobby
+};
+
+// A target story ends in the lobby. On a day the AD table marks, one interstitial is shown
+// first and the lobby opens only as it closes (or fails to display); on another day, or
+// with the no-ads item, no interstitial is shown and the lobby opens as the fade closes.
+// Workers are stepped: a shown advert reports no earlier than the next frame.
+TEST_F(StoryRoutingTest, ALobbyReturnOnAMarkedDayShowsOneInterstitialBeforeTheLobby) {
+  constexpr int32_t kRADIO_STORY = 2;
+  constexpr int32_t kNO_ADS = 102;
+  using platform::ShowOutcome;
+  GameManager* screens = GameManager::Instance();
+  platform::AdvertClient& client = platform::AdvertClient::Shared();
+  Quillmark::AppLovinManager* adverts = Quillmark::AppLovinManager::Instance();
+  screens->Push<UILobby>(Constants::kPREFAB_UI_LOBBY);
+  Play(0.1);
+  Quillmark::SLayer* lobby = screens->GetLayer("UILobby");
+  ASSERT_NE(lobby, nullptr);
+  harness.SetWorkers(test::Workers::Stepped);
+  // Days 3, 15 and 30 are AD rows, 4 is not; the review day (9) is left out. The first
+  // case reads the story through, the later ones pass the seen story over: both end in
+  // the same fade back to the lobby. The no-ads item stays, so it comes last.
+  const std::vector<InterstitialCase> cases = {
+      {"marked day", 3, false, ShowOutcome::Closed, true},
+      {"unmarked day", 4, false, ShowOutcome::Closed, false},
+      {"marked day, the advert fails to display", 15, false, ShowOutcome::FailedToDisplay, true},
+      {"marked day with the no-ads item", 30, true, ShowOutcome::Closed, false},
+  };
+  for (const InterstitialCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Send({{"DATE", c.date}});
+    if (c.ownsNoAds) Send({{"ITEM", {{std::to_string(kNO_ADS), {{"QTY", 1}}}}}});
+    ASSERT_EQ(DataManager::Instance()->UserData().DATE, c.date);
+    ASSERT_EQ(adverts->AdsIgnore(), c.ownsNoAds);
+    client.SetNextOutcome(c.outcome);
+    StepUntil([adverts] { return adverts->IsReadyInterstitialAd(); });
+    lobby->Hide();
+    Play(0.1);
+    ASSERT_FALSE(screens->IsActive("UILobby"));
+    const size_t shown = client.CountCalls("Show ");
+
+    StoryManager::Instance()->PlayStory(kRADIO_STORY, true, false);
+    const auto returned = [&] {
+      return client.CountCalls("Show ") > shown || screens->IsActive("UILobby");
+    };
+    const auto touch = [this](engine::TouchPhase phase) {
+      harness.scene().GetInput().QueueTouch({0, {360, 640}, {}, phase});
+    };
+    for (int frame = 0; frame < 9000 && !returned(); ++frame) {
+      // A tap spread over this frame and the next, so that no frame goes unobserved.
+      if (StoryManager::Instance()->IsPlay() && frame % 15 == 0 && !TakeChoice()) {
+        touch(engine::TouchPhase::Began);
+        harness.Step(1, kFRAME);
+        touch(engine::TouchPhase::Ended);
+        if (returned()) break;
+      }
+      harness.Step(1, kFRAME);
+    }
+    ASSERT_TRUE(returned()) << "the episode did not end";
+    if (c.shows) {
+      EXPECT_EQ(client.CountCalls("Show "), shown + 1);
+      EXPECT_FALSE(screens->IsActive("UILobby")) << "the lobby waits for the interstitial";
+      harness.Step(1, kFRAME);
+      EXPECT_TRUE(screens->IsActive("UILobby")) << "the interstitial's end opens the lobby";
+    } else {
+      EXPECT_EQ(client.CountCalls("Show "), shown) << "no interstitial";
+    }
+    WaitForRequests();
+    Play(2);
+    EXPECT_TRUE(screens->IsActive("UILobby"));
+    EXPECT_FALSE(StoryManager::Instance()->IsPlay());
+    EXPECT_EQ(client.CountCalls("Show "), shown + (c.shows ? 1 : 0)) << "one per return";
+  }
 }
 
 struct LayoutCase {
