@@ -16,6 +16,7 @@
 #include "screens/common/UINetworkProgress.h"
 #include "screens/common/UITouchEffect.h"
 #include "screens/title/UITitle.h"
+#include "story/manager/StoryManager.h"
 #include "ui/UITexture.h"
 
 using namespace Quillmark;
@@ -74,6 +75,7 @@ void UILogo::ChangeLanguage() {
   TextManager* texts = TextManager::Instance();
   texts->LoadLocalTextFile(kSTRING_LOCAL_DIRECTORY, true);
   texts->LoadBundleTextFile(kBUNDLE::Scripts, kSTRING_SERVER_DIRECTORY, ".json", true);
+  StoryManager::Instance()->Initialization(true);
 }
 
 void UILogo::LogOut() {

@@ -24,6 +24,7 @@
 #include "services/adverts/AppLovinManager.h"
 #include "services/analytics/AppEventManager.h"
 #include "services/privacy/PrivacyManager.h"
+#include "story/manager/StoryManager.h"
 #include "ui/UITexture.h"
 
 using namespace Quillmark;
@@ -142,6 +143,7 @@ void UITitle::SignInSuccess() {
   AppLovinManager::Instance()->Initialization();
   GameManager* screens = GameManager::Instance();
   screens->Push<UILoading>(Constants::kPREFAB_UI_LOADING);
+  StoryManager::Instance()->Initialization(true);
   // A new account has no items at all; a run reset keeps the list with quantities 0.
   if (!data->UserData().ITEM.empty())
     OnTouchStart();
