@@ -60,8 +60,9 @@ std::string BundleText(int32_t code) {
   return Quillmark::TextManager::Instance()->GetBundleText(code);
 }
 
+// The option bar stays open, hidden, between stories.
 bool IsStoryPlaying() {
-  return GameManager::Instance()->HasKey<UIStoryOption>();
+  return GameManager::Instance()->IsActive<UIStoryOption>();
 }
 
 bool IsDayPlayOpen() {

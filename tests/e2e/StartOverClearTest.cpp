@@ -23,7 +23,16 @@ using namespace Quillmark;
 struct StartOver {
   const char* name;
   void (UILogo::*step)();
+  std::vector<std::string> remaining;  // sorted
 };
+
+// The busy overlay and the logo that runs the step stay besides the title.
+const std::vector<std::string> kTITLE_ONLY{"UILogo", "UINetworkProgress", "UITitle"};
+// A language change opens the story player's layers again, hidden.
+const std::vector<std::string> kTITLE_AND_STORY_PLAYER{
+    "UIBackground",      "UICharacter",    "UIDebug",  "UIIllust", "UILogo",
+    "UINetworkProgress", "UIScreenEffect", "UIScript", "UISelect", "UIStoryLog",
+    "UIStoryOption",     "UIStoryShadow",  "UITitle"};
 
 void PrintTo(const StartOver& startOver, std::ostream* out) {
   *out << startOver.name;
@@ -58,12 +67,14 @@ TEST_P(StartOverClearTest, ClosesEveryScreenButTheTitle) {
   screens->Push<UILogo>(Constants::kPREFAB_UI_LOGO);
   (screens->GetObject<UILogo>()->*GetParam().step)();
   m_Harness->Step(2, kFRAME);
-  EXPECT_EQ(Registered(), (std::vector<std::string>{"UILogo", "UINetworkProgress", "UITitle"}))
-      << "the busy overlay and the logo that runs the step stay besides the title";
+  EXPECT_EQ(Registered(), GetParam().remaining);
+  for (const char* story : {"UIBackground", "UIScript", "UIStoryOption"})
+    EXPECT_EQ(FindActiveScreen(story), nullptr) << story << " is shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StartOverClearTest,
-                         ::testing::Values(StartOver{"log-out", &UILogo::LogOut},
-                                           StartOver{"language change", &UILogo::ChangeLanguage}));
+                         ::testing::Values(StartOver{"log-out", &UILogo::LogOut, kTITLE_ONLY},
+                                           StartOver{"language change", &UILogo::ChangeLanguage,
+                                                     kTITLE_AND_STORY_PLAYER}));
 
 }  // namespace
