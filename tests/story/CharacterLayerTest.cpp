@@ -156,8 +156,9 @@ TEST_F(CharacterLayerTest, TheSpeakerStandsForwardAndTheOthersAreGrey) {
        3);
   UICharacterSlot* other = Slot(0);
   UICharacterSlot* speaker = Slot(1);
-  EXPECT_EQ(speaker->Depth(), 4);
-  EXPECT_EQ(other->Depth(), 1);
+  // The shipped template puts both speaker depths on the layer's panel (10).
+  EXPECT_EQ(speaker->Depth(), 14);
+  EXPECT_EQ(other->Depth(), 11);
   EXPECT_FLOAT_EQ(speaker->ScalePivot()->transform().localScale.x, 1.2f);
   EXPECT_FLOAT_EQ(other->ScalePivot()->transform().localScale.x, 1);
   EXPECT_EQ(speaker->Body()->GetColor(), (engine::Color{1, 1, 1, 1}));
