@@ -72,8 +72,7 @@ function(qm_tests name)
   qm_warnings(${name})
   # The environment goes in front of each command: CMake 3.25's test discovery splits a
   # list-valued ENVIRONMENT property and keeps only its first entry. Mesa's software
-  # renderer draws on the test's own thread: its worker threads made the leak checker's
-  # scan at exit crash now and then, and tests share the machine's cores anyway.
+  # renderer draws on the test's own thread: tests share the machine's cores.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
     "env;TZ=Asia/Seoul;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=0")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
