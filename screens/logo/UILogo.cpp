@@ -15,6 +15,7 @@
 #include "screens/common/LanguagePath.h"
 #include "screens/common/UINetworkProgress.h"
 #include "screens/common/UITouchEffect.h"
+#include "screens/schedule/ScheduleManager.h"
 #include "screens/title/UITitle.h"
 #include "story/manager/StoryManager.h"
 #include "ui/UITexture.h"
@@ -60,7 +61,9 @@ void UILogo::EndAnimation() {
 }
 
 void UILogo::UIClear() {
-  // The story manager and the schedule ledger are cleared by their own screens' closing.
+  // Disposed, not just closed: the next Initialization makes a fresh player with new layers.
+  if (StoryManager::HasInstance()) StoryManager::Instance()->DisposeObject();
+  if (ScheduleManager::HasInstance()) ScheduleManager::Instance()->Clear();
   GameManager::Instance()->PopAllExcept(
       {typeid(UILogo), typeid(UITitle), typeid(UINetworkProgress)});
 }

@@ -14,6 +14,8 @@
 #include "screens/shop/UIShop.h"
 #include "screens/store/UIStore.h"
 #include "screens/tutorial/UITutorial.h"
+#include "story/layers/UIBaseVNLayer.h"
+#include "story/manager/StoryManager.h"
 #include "tests/e2e/LaunchFixture.h"
 
 namespace {
@@ -70,6 +72,41 @@ TEST_P(StartOverClearTest, ClosesEveryScreenButTheTitle) {
   EXPECT_EQ(Registered(), GetParam().remaining);
   for (const char* story : {"UIBackground", "UIScript", "UIStoryOption"})
     EXPECT_EQ(FindActiveScreen(story), nullptr) << story << " is shown";
+}
+
+// A language change in the middle of an episode disposes the player: the next episode
+// starts from its first row on the new player's layers, one of each, all shown.
+TEST_F(StartOverClearTest, AfterALanguageChangeMidStoryTheNextStoryPlaysOnFreshLayers) {
+  constexpr int32_t kRADIO_STORY = 2;
+  Launch();
+  PlayToLobby();
+  GameManager* screens = GameManager::Instance();
+  screens->Pop<UITutorial>();
+  StoryManager::Instance()->PlayStory(kRADIO_STORY, true, false);
+  StepUntil([] { return FindActiveScreen("UIScript") != nullptr; });
+  const StoryManager* before = StoryManager::Instance();
+
+  screens->Push<UILogo>(Constants::kPREFAB_UI_LOGO);
+  screens->GetObject<UILogo>()->ChangeLanguage();
+  m_Harness->Step(2, kFRAME);
+  StoryManager* story = StoryManager::Instance();
+  EXPECT_NE(story, before) << "the player is made anew";
+  EXPECT_FALSE(story->IsPlay());
+
+  story->PlayStory(kRADIO_STORY, true, false);
+  StepUntil([] { return FindActiveScreen("UIScript") != nullptr; });
+  EXPECT_EQ(story->GetCurrentIndex(), 1);
+  const std::vector<OpenScreen> open = OpenScreens();
+  const std::vector<std::string> registered = Registered();
+  for (const UIBaseVNLayer* layer : story->Layers().All()) {
+    auto entry = std::find_if(open.begin(), open.end(),
+                              [layer](const OpenScreen& screen) { return screen.layer == layer; });
+    ASSERT_NE(entry, open.end()) << "a layer of the player is not registered";
+    EXPECT_EQ(std::count(registered.begin(), registered.end(), entry->typeName), 1)
+        << entry->typeName;
+  }
+  for (const char* shown : {"UIBackground", "UICharacter", "UIScript", "UIStoryOption"})
+    EXPECT_NE(FindActiveScreen(shown), nullptr) << shown << " is not shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StartOverClearTest,
