@@ -1,4 +1,4 @@
-#include "screens/common/TextFormat.h"
+#include "framework/text/TextFormat.h"
 
 #include <vector>
 

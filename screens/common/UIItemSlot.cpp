@@ -11,9 +11,9 @@
 #include "framework/screens/GameManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/kSOUND.h"
+#include "framework/text/TextFormat.h"
 #include "framework/text/TextManager.h"
 #include "screens/bag/UIBag.h"
-#include "screens/common/TextFormat.h"
 
 namespace {
 

@@ -3,23 +3,8 @@
 #include "engine/templates/Fields.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/screens/GameManager.h"
+#include "framework/text/TextFormat.h"
 #include "framework/text/TextManager.h"
-
-namespace {
-
-// "{0}", "{1}" and "{2}" replaced literally: the names are never read as a format.
-std::string FillArguments(std::string text, const std::string (&arguments)[3]) {
-  for (size_t i = 0; i < 3; ++i) {
-    const std::string token = "{" + std::to_string(i) + "}";
-    for (size_t at = text.find(token); at != std::string::npos;
-         at = text.find(token, at + arguments[i].size())) {
-      text.replace(at, token.size(), arguments[i]);
-    }
-  }
-  return text;
-}
-
-}  // namespace
 
 void UIFavor::VisitFields(engine::FieldVisitor& v) {
   SLayer::VisitFields(v);
@@ -39,8 +24,8 @@ void UIFavor::Initialization() {
   SLayer::Initialization();
   ui::UISprite* thumbnail = m_SpriteOfThumbnail.Get();
   if (thumbnail && !thumbnail->Atlas()) {
-    thumbnail->SetAtlas(
-        Quillmark::ResourceManager::Instance()->LoadBundleAtlas(kBUNDLE::Atlas, kATLAS_PATH, ".asset"));
+    thumbnail->SetAtlas(Quillmark::ResourceManager::Instance()->LoadBundleAtlas(
+        kBUNDLE::Atlas, kATLAS_PATH, ".asset"));
   }
   IsEscapeEvent = false;
 }
@@ -52,14 +37,17 @@ void UIFavor::ShowUI(const VNRewardData& reward) {
                                  : "favor_1");
     thumbnail->MakePixelPerfect();
   }
-  const int32_t nameCode =
-      reward.TYPE == static_cast<int32_t>(kREWARD_TYPE::All) ? kALL_REWARD_NAME_TEXT : reward.ITEM_CODE;
+  const int32_t nameCode = reward.TYPE == static_cast<int32_t>(kREWARD_TYPE::All)
+                               ? kALL_REWARD_NAME_TEXT
+                               : reward.ITEM_CODE;
   Quillmark::TextManager* texts = Quillmark::TextManager::Instance();
   const std::string name = texts->GetBundleText(nameCode);
-  const std::string arguments[3] = {name, name, std::to_string(reward.QTY)};
   if (ui::UILabel* label = m_LabelOfText.Get()) {
-    label->SetText(FillArguments(texts->GetBundleText(kREWARD_TEXT), arguments));
+    label->SetText(
+        FormatText(texts->GetBundleText(kREWARD_TEXT), {name, name, std::to_string(reward.QTY)}));
   }
 }
 
-void UIFavor::OnEscapeEvent() { Quillmark::GameManager::Instance()->Pop<UIFavor>(); }
+void UIFavor::OnEscapeEvent() {
+  Quillmark::GameManager::Instance()->Pop<UIFavor>();
+}

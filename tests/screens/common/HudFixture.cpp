@@ -66,13 +66,17 @@ HudTest::HudTest() : audio(std::make_shared<engine::RecordingAudioBackend>()) {
   sound->SetAudioSourceForEffectTag(kTAG::AudioSourceForEffect);
   sound->SetBGMRootPath("Sounds/BGM/");
   sound->SetEffectRootPath("Sounds/SFX/");
-  PreferenceManager::Instance()->SaveString(LocalizationSettings::kPREFERENCE_KEY, "English");
+  UseLanguage("English");
+  DataManager::Instance()->LoadConfigData();
+  TableManager::Instance()->Initialization();
+}
+
+void HudTest::UseLanguage(const std::string& language) {
+  PreferenceManager::Instance()->SaveString(LocalizationSettings::kPREFERENCE_KEY, language);
   TextManager* texts = TextManager::Instance();
   texts->LoadLocalTextFile("Scripts/STRING_LOCAL", true);
   texts->LoadBundleTextFile(
       ReadFile(std::string(QM_SOURCE_DIR) + "/assets/Bundles/Scripts/STRING_SERVER.json"));
-  DataManager::Instance()->LoadConfigData();
-  TableManager::Instance()->Initialization();
 }
 
 HudTest::~HudTest() {

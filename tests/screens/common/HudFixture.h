@@ -21,6 +21,8 @@ class HudTest : public ::testing::Test {
   HudTest();
   ~HudTest() override;
 
+  // Reads the texts again in that language, as a language change does.
+  static void UseLanguage(const std::string& language);
   // Replaces the user document (JSON text of its sections).
   void SetUser(const std::string& document);
   // Merges a change reply into the document, as a server answer does.

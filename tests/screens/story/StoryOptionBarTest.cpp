@@ -6,10 +6,12 @@
 #include "data/store/DataManager.h"
 #include "framework/sound/SoundManager.h"
 #include "story/backlog/UIStoryLog.h"
+#include "story/backlog/UIStoryLogSlot.h"
 #include "story/choice/UISelect.h"
 #include "story/manager/StoryManager.h"
 #include "story/option/UIStoryOption.h"
 #include "tests/screens/common/HudFixture.h"
+#include "ui/UIScrollView.h"
 
 namespace {
 
@@ -126,6 +128,34 @@ TEST_F(StoryOptionBarTest, TheChoiceTimerPausesWhileTheBacklogIsOpenAndResumesAf
   EXPECT_FALSE(choice->IsPauseTimer());
   harness.RunFor(11, kFRAME);
   EXPECT_EQ(Story().GetCurrentIndex(), kRADIO_TIMEOUT_BRANCH);
+}
+
+// A backlog longer than its panel opens on its newest lines, and does again after it was
+// scrolled back and closed; its lines stay between openings.
+TEST_F(StoryOptionBarTest, ALongBacklogReopensOnItsNewestLinesWhereverItWasLeft) {
+  UIStoryLog* backlog = Screen<UIStoryLog>();
+  ASSERT_NE(backlog, nullptr);
+  auto* scroll = backlog->CacheGameObject().GetComponentInChildren<ui::UIScrollView>(true);
+  ASSERT_NE(scroll, nullptr);
+  for (int i = 0; i < 30; ++i) {
+    VNScriptData line;
+    line.NAME_CODE = i % 3 == 0 ? 0 : 2;
+    line.ENGLISH = "Line " + std::to_string(i) + " of a long talk by the fire.";
+    backlog->UpdateUI(line);
+  }
+  backlog->Show();
+  harness.Step(2, kFRAME);
+  const float newest = scroll->DragAmount();
+
+  scroll->SetDragAmount(1 - newest);  // back to the first lines
+  harness.Step(2, kFRAME);
+  ASSERT_NEAR(scroll->DragAmount(), 1 - newest, 1e-3f) << "the lines outgrow the panel";
+  backlog->OnEscapeEvent();
+  harness.Step(2, kFRAME);
+  backlog->Show();
+  harness.Step(2, kFRAME);
+  EXPECT_NEAR(scroll->DragAmount(), newest, 1e-3f);
+  EXPECT_EQ(backlog->CacheGameObject().GetComponentsInChildren<UIStoryLogSlot>(false).size(), 30u);
 }
 
 }  // namespace
