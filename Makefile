@@ -26,7 +26,8 @@ format:
 	  -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs -r clang-format -i
 
 # Regenerates every atlas, picture and placeholder sound described under assets/Art and the
-# cut-scene clip the rescue ending plays (the outputs are committed).
+# cut-scene clip the rescue ending plays (the outputs are committed). The screens' effects go
+# into both the resource folder and the sounds bundle, since each caller picks its source.
 art: deps
 	cmake --preset play
 	cmake --build --preset play --target atlas_maker
@@ -37,6 +38,7 @@ art: deps
 	for f in assets/Art/*.json; do ./build/play/tools/atlas_maker/atlas_maker $$f || exit 1; done
 	for f in assets/Art/Pictures/*.json; do ./build/play/tools/picture_maker/picture_maker $$f || exit 1; done
 	for f in assets/Art/Sounds/*.json; do ./build/play/tools/sound_maker/sound_maker $$f || exit 1; done
+	./build/play/tools/sound_maker/sound_maker assets/Art/Sounds/screen_effects.json assets/Bundles/Sounds
 
 # Builds the fuzz programs with clang (libFuzzer, address and undefined-behaviour
 # sanitizers) and runs each for FUZZ_SECONDS from the sample content.

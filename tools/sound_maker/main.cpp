@@ -1,4 +1,4 @@
-// Generates the placeholder story music and effects from a description of tones, chords
+// Generates the placeholder music and effects from a description of tones, chords
 // and noise bursts:
 //   sound_maker <description.json> [<output root>]
 // The output root defaults to the description's "root" (assets/Bundles/Sounds when absent).
