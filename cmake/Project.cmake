@@ -57,11 +57,15 @@ function(qm_library name)
   qm_warnings(${name})
 endfunction()
 
-# qm_tests(name [DEPS lib...]): one GoogleTest program of every .cpp under the current
-# folder; each test case becomes a ctest test, listed when ctest runs.
+# qm_tests(name [EXCLUDE regex] [DEPS lib...]): one GoogleTest program of every .cpp under
+# the current folder, less the paths matching EXCLUDE; each test case becomes a ctest test,
+# listed when ctest runs.
 function(qm_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(NOT srcs)
     message(STATUS "${name}: no test sources yet")
     return()
