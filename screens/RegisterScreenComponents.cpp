@@ -1,6 +1,9 @@
 #include "screens/RegisterScreenComponents.h"
 
 #include "screens/bag/RegisterBagScreens.h"
+#ifdef QM_DEVELOPER_TOOLS
+#include "screens/cheat/RegisterCheatScreens.h"
+#endif
 #include "screens/common/RegisterCommonScreens.h"
 #include "screens/config/RegisterConfigScreens.h"
 #include "screens/costume/RegisterCostumeScreens.h"
@@ -21,6 +24,9 @@
 
 void RegisterScreenComponents() {
   RegisterBagScreens();
+#ifdef QM_DEVELOPER_TOOLS
+  RegisterCheatScreens();
+#endif
   RegisterCommonScreens();
   RegisterConfigScreens();
   RegisterCostumeScreens();

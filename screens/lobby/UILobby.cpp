@@ -20,6 +20,9 @@
 #include "net/NetworkManager.h"
 #include "net/packets/PacketBuilder.h"
 #include "net/packets/PacketToast.h"
+#ifdef QM_DEVELOPER_TOOLS
+#include "screens/cheat/UICheat.h"
+#endif
 #include "screens/common/StoryFade.h"
 #include "screens/common/TapjoyOfferwall.h"
 #include "screens/common/UIAssetDirection.h"
@@ -313,6 +316,13 @@ void UILobby::OnTouchAd() {
 void UILobby::OnTouchFree() {
   SoundManager::Instance()->PlayEffect(kSOUND::BUTTON_CONFIRM, 1.0f);
   ShowTapjoyOfferwall(*this);
+}
+
+void UILobby::OnTouchCheat() {
+#ifdef QM_DEVELOPER_TOOLS
+  SoundManager::Instance()->PlayEffect(kSOUND::BUTTON_CONFIRM, 1.0f);
+  GameManager::Instance()->Push<UICheat>(Constants::kPREFAB_UI_CHEAT);
+#endif
 }
 
 void UILobby::OnEscapeEvent() {

@@ -56,7 +56,8 @@ class UILobby : public Quillmark::SLayer, public engine::MethodTarget {
   void OnTouchPerform();
   void OnTouchAd();
   void OnTouchFree();
-  void OnTouchCheat() {}
+  // Opens the developer story selector; does nothing in a build without developer tools.
+  void OnTouchCheat();
 
   const LobbyAdCountdown& AdCountdown() const { return m_AdCountdown; }
 
