@@ -59,7 +59,8 @@ void UICharacterSlot::VisitFields(engine::FieldVisitor& v) {
 }
 
 void UICharacterSlot::UpdateUI(const VNCharacterData& data, int32_t depth) {
-  const Quillmark::VNScriptInterpreter* interpreter = Interpreter();
+  m_Interpreter = GetScene().FindObjectOfType<Quillmark::VNScriptInterpreter>(true);
+  const Quillmark::VNScriptInterpreter* interpreter = m_Interpreter.Get();
   SetSchedule(interpreter && interpreter->IsScheduleStoryPlaying());
   m_FaceNum = data.FACE;
   SetDepth(depth);
@@ -212,12 +213,8 @@ bool UICharacterSlot::IsFigureMaterial() const {
          material == Quillmark::SharedMaterial(m_MatHologram);
 }
 
-const Quillmark::VNScriptInterpreter* UICharacterSlot::Interpreter() const {
-  return GetScene().FindObjectOfType<Quillmark::VNScriptInterpreter>(true);
-}
-
 bool UICharacterSlot::IsTyping() const {
-  const Quillmark::VNScriptInterpreter* interpreter = Interpreter();
+  const Quillmark::VNScriptInterpreter* interpreter = m_Interpreter.Get();
   return interpreter && interpreter->GetIsScriptDirection();
 }
 
@@ -402,5 +399,6 @@ void UICharacterSlot::DisposeObject() {
   Tint({1, 1, 1, 1}, false);
   if (ui::UITexture* costume = m_TextureOfCostume.Get()) costume->SetMainTexture(nullptr);
   SetFigureMaterial(nullptr);
+  m_Interpreter.Reset();
   UIBaseCharacterSlot::DisposeObject();
 }

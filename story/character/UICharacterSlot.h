@@ -55,6 +55,7 @@ class UICharacterSlot : public Quillmark::UIBaseCharacterSlot {
   ui::UITexture* CostumeWidget() const { return m_TextureOfCostume.Get(); }
   engine::GameObject* EyesRoot() const { return m_RootOfEyes.Get(); }
   engine::GameObject* MouthRoot() const { return m_RootOfMouth.Get(); }
+  engine::GameObject* EmotionsRoot() const { return m_RootOfEmotions.Get(); }
   engine::Animation* Clips() const { return m_Animation.Get(); }
   ui::UIWidget* ScalePivot() const { return m_WidgetOfScalePivot.Get(); }
 
@@ -88,7 +89,6 @@ class UICharacterSlot : public Quillmark::UIBaseCharacterSlot {
   void SetFigureAlpha(float alpha);
   engine::Vec3 SlideEnd(kEFFECT effect) const;
   bool IsFigureMaterial() const;
-  const Quillmark::VNScriptInterpreter* Interpreter() const;
   bool IsTyping() const;
   bool IsClipPlaying(kANIMATION clip) const;
 
@@ -105,4 +105,7 @@ class UICharacterSlot : public Quillmark::UIBaseCharacterSlot {
   bool m_IsSchedule = false;
   engine::Vec3 m_SlideStart;
   engine::Vec3 m_SlideEnd;
+  // Found when the slot is shown so the per-frame step needs no scene search; reads as none
+  // once the interpreter is destroyed.
+  engine::Ref<Quillmark::VNScriptInterpreter> m_Interpreter;
 };
