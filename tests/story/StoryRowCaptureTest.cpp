@@ -1,25 +1,17 @@
-// A story row with a background, two characters, an illustration and a screen effect,
-// played through the game's layer templates from the committed story pictures and drawn
-// into story_captures/ of the test folder for a person to look at. The checks keep each
-// picture where its layer puts it.
+// Story rows played through the game's layer templates from the committed story pictures
+// and drawn into story_captures/ of the test folder for a person to look at. The checks
+// keep each picture where its layer puts it.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <string>
 
 #include "app/Constants.h"
-#include "engine/render/Display.h"
-#include "engine/resources/ResourceFolder.h"
-#include "engine/resources/Resources.h"
-#include "story/background/UIBackground.h"
-#include "story/character/UICharacter.h"
-#include "story/effect/UIScreenEffect.h"
-#include "story/illust/UIIllust.h"
-#include "story/layers/VNTools.h"
-#include "tests/story/StoryTestKit.h"
-#include "ui/UICamera.h"
+#include "story/character/UICharacterSlot.h"
+#include "tests/story/GameLayersFixture.h"
+#include "ui/UISprite.h"
 #include "ui/UITexture.h"
-#include "ui/UiDrawing.h"
 
 namespace storytest {
 namespace {
@@ -33,6 +25,21 @@ constexpr const char* kROW = R"([
    "SCREEN_EFFECT": {"IMAGE_NAME": "se_red", "EFFECT": 0},
    "SCRIPT": {"ENGLISH": "Two survivors listen to the old radio.", "TYPE": 1},
    "ESCAPE": 1}])";
+
+// Two characters with emotion marks, then the same two without.
+constexpr const char* kEMOTION_ROWS = R"([
+  {"INDEX": 1,
+   "BG": {"IMAGE_NAME": "bg_ruined_city", "EFFECT": 0},
+   "CHARACTER": [{"CODE": 2, "BODY": 1, "FACE": 16, "EMOTION": 3, "POSITION": 1},
+                 {"CODE": 3, "BODY": 1, "FACE": 0, "EMOTION": 2, "POSITION": 2}],
+   "SCRIPT": {"ENGLISH": "One of them is smitten, the other is fuming.", "TYPE": 1}},
+  {"INDEX": 2,
+   "CHARACTER": [{"CODE": 2, "BODY": 1, "FACE": 16, "POSITION": 1},
+                 {"CODE": 3, "BODY": 1, "FACE": 0, "POSITION": 2}],
+   "SCRIPT": {"ENGLISH": "Both calm down.", "TYPE": 1},
+   "ESCAPE": 1}])";
+
+constexpr int kEMOTION_MARKS = 5;  // drawn in the emotion atlas
 
 struct Box {
   float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
@@ -56,58 +63,11 @@ Box PicturesOf(engine::GameObject& object, Box box = {}) {
   return box;
 }
 
-engine::Display& CaptureDisplay() {
-  static engine::Display display({.title = "story row capture", .headless = true});
-  return display;
-}
-
-class StoryRowCaptureTest : public StoryFixture {
+class StoryRowCaptureTest : public GameLayersFixture {
  protected:
-  void SetUp() override {
-    StoryFixture::SetUp();
-    CaptureDisplay();
-    Quillmark::VNTools::SetResourcePath(Quillmark::VNTools::kRESOURCE_PATH::ResourcesFolder);
-    art = std::make_shared<engine::ResourceFolder>(std::string(QM_SOURCE_DIR) + "/assets/Bundles");
-    engine::Resources::Shared().AddSource(art);
-    engine::GameObject* cameraObject = h.scene().CreateObject("MainCamera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<ui::UICamera>();
-    for (engine::GameObject* fake :
-         {&background->gameObject(), &character->gameObject(), &illust->gameObject(),
-          &screen->gameObject(), &script->gameObject()}) {
-      fake->SetActive(false);
-    }
-    auto& links = story->LayerLinks();
-    links.m_Background = Open<UIBackground>(Constants::kPREFAB_UI_VN_BG);
-    links.m_Character = Open<UICharacter>(Constants::kPREFAB_UI_VN_CHARACTER);
-    links.m_Illust = Open<UIIllust>(Constants::kPREFAB_UI_VN_ILLUST);
-    links.m_ScreenEffect = Open<UIScreenEffect>(Constants::kPREFAB_UI_VN_SCREEN_EFFECT);
-    links.m_Script = Open<UIScript>(Constants::kPREFAB_UI_VN_SCRIPT);
+  UICharacterSlot* Slot(size_t i) {
+    return dynamic_cast<UICharacterSlot*>(story->LayerLinks().m_Character->Slots().at(i).Get());
   }
-  void TearDown() override {
-    engine::Resources::Shared().RemoveSource(art.get());
-    engine::Resources::Shared().ClearCache();
-    Quillmark::VNTools::SetResourcePath(Quillmark::VNTools::kRESOURCE_PATH::AseetBundle);
-    StoryFixture::TearDown();
-  }
-  template <typename L>
-  L* Open(std::string_view path) {
-    engine::GameObject* object = engine::Templates::Instantiate(std::string(path), nullptr);
-    L* layer = object->GetComponent<L>();
-    layer->Initialization();
-    layer->Hide();
-    return layer;
-  }
-  void Capture(const std::string& name) {
-    engine::DrawList list;
-    ui::SubmitWidgets(h.scene(), list);
-    list.Sort();
-    CaptureDisplay().GetRenderer().Draw(list);
-    std::filesystem::create_directories("story_captures");
-    EXPECT_TRUE(CaptureDisplay().GetRenderer().Capture().SavePng("story_captures/" + name));
-  }
-
-  std::shared_ptr<engine::ResourceFolder> art;
 };
 
 TEST_F(StoryRowCaptureTest, BackgroundCharactersIllustrationAndEffectSitWhereTheirLayersPutThem) {
@@ -139,6 +99,51 @@ TEST_F(StoryRowCaptureTest, BackgroundCharactersIllustrationAndEffectSitWhereThe
   EXPECT_LT(left.CentreX(), 0);
   EXPECT_GT(right.CentreX(), 0);
   EXPECT_LT(left.bottom, 0);  // standing from the lower half
+}
+
+TEST_F(StoryRowCaptureTest, CharactersShowTheEmotionMarksTheirRowAsksFor) {
+  Load(kEMOTION_ROWS);
+  ASSERT_TRUE(story->Play(Quillmark::VNScriptInterpreter::kSCRIPT_TYPE::Script));
+  TypeOut();
+  Capture("row_with_emotion_marks.png");
+
+  for (const auto& [slot, emotion] : {std::pair{Slot(0), 3}, std::pair{Slot(1), 2}}) {
+    ASSERT_NE(slot, nullptr);
+    engine::GameObject* holder = slot->EmotionsRoot();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->ActiveInHierarchy()) << "emotion " << emotion;
+    const auto marks = holder->GetComponentsInChildren<ui::UISprite>(true);
+    ASSERT_EQ(marks.size(), 2u);
+    for (size_t k = 0; k < marks.size(); ++k) {
+      EXPECT_EQ(marks[k]->SpriteName(),
+                "emotion" + std::to_string(emotion) + "_" + std::to_string(k + 1));
+      EXPECT_NE(marks[k]->CurrentSprite(), nullptr) << marks[k]->SpriteName() << " is drawn";
+    }
+  }
+  // The mark sits beside the head, above the body's middle.
+  const Box figure = PicturesOf(Slot(0)->gameObject());
+  const auto* mark = Slot(0)->EmotionsRoot()->GetComponentsInChildren<ui::UISprite>(true)[0];
+  EXPECT_GT(mark->transform().Position().y, figure.CentreY());
+
+  Tap();
+  TypeOut();
+  ASSERT_EQ(story->GetCurrentIndex(), 2);
+  EXPECT_FALSE(Slot(0)->EmotionsRoot()->ActiveSelf());
+  EXPECT_FALSE(Slot(1)->EmotionsRoot()->ActiveSelf());
+}
+
+TEST_F(StoryRowCaptureTest, TheEmotionAtlasDrawsEachSpriteOfEveryMark) {
+  engine::GameObject* slot =
+      engine::Templates::Instantiate(Constants::kPREFAB_UI_VN_CHARACTER, nullptr);
+  ASSERT_NE(slot, nullptr);
+  const auto marks = slot->GetComponentsInChildren<ui::UISprite>(true);
+  ASSERT_EQ(marks.size(), 2u);
+  for (int emotion = 1; emotion <= kEMOTION_MARKS; ++emotion) {
+    for (size_t k = 0; k < marks.size(); ++k) {
+      marks[k]->SetSpriteName("emotion" + std::to_string(emotion) + "_" + std::to_string(k + 1));
+      EXPECT_NE(marks[k]->CurrentSprite(), nullptr) << marks[k]->SpriteName();
+    }
+  }
 }
 
 }  // namespace

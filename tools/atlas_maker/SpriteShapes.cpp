@@ -85,6 +85,65 @@ float Strokes(Vec2 p, const std::vector<std::array<Vec2, 2>>& segments, Frame f)
   return distance - std::min(f.width, f.height) / 12;
 }
 
+float Circle(Vec2 p, Vec2 centre, float radius) {
+  return Length({p.x - centre.x, p.y - centre.y}) - radius;
+}
+
+// Distance to a stroke through the points, as thick as the given width.
+float Polyline(Vec2 p, const std::vector<Vec2>& points, float width) {
+  float distance = 1e9f;
+  for (size_t i = 1; i < points.size(); ++i)
+    distance = std::min(distance, Segment(p, points[i - 1], points[i]));
+  return distance - width / 2;
+}
+
+// The marks a story character shows beside its head.
+float MarkDistance(const std::string& s, Vec2 p, Frame f) {
+  const float w = f.width, h = f.height, m = std::min(w, h);
+  if (s == "heart")
+    return std::min(
+        {Circle(p, {w * 0.3f, h * 0.36f}, m * 0.22f), Circle(p, {w * 0.7f, h * 0.36f}, m * 0.22f),
+         Polygon(p, {{w * 0.1f, h * 0.44f}, {w * 0.9f, h * 0.44f}, {w * 0.5f, h * 0.93f}})});
+  if (s == "drop")
+    return std::min(
+        Circle(p, {w * 0.5f, h * 0.64f}, m * 0.3f),
+        Polygon(p, {{w * 0.5f, h * 0.05f}, {w * 0.78f, h * 0.56f}, {w * 0.22f, h * 0.56f}}));
+  if (s == "exclaim")
+    return std::min(Polygon(p, {{w * 0.37f, h * 0.06f},
+                                {w * 0.63f, h * 0.06f},
+                                {w * 0.56f, h * 0.66f},
+                                {w * 0.44f, h * 0.66f}}),
+                    Circle(p, {w * 0.5f, h * 0.84f}, m * 0.1f));
+  if (s == "question") {
+    // A hook: three quarters of a circle, then straight down to the dot.
+    std::vector<Vec2> hook;
+    for (int i = 0; i <= 16; ++i) {
+      const float angle = kPi * (1.0f - 1.5f * i / 16);
+      hook.push_back(
+          {w * 0.5f + m * 0.24f * std::cos(angle), h * 0.32f - m * 0.24f * std::sin(angle)});
+    }
+    hook.push_back({w * 0.5f, h * 0.64f});
+    return std::min(Polyline(p, hook, m * 0.16f), Circle(p, {w * 0.5f, h * 0.86f}, m * 0.09f));
+  }
+  // The anger vein: four corner brackets bending away from the centre.
+  float distance = 1e9f;
+  for (const float sx : {-1.0f, 1.0f}) {
+    for (const float sy : {-1.0f, 1.0f}) {
+      const Vec2 c{w * 0.5f, h * 0.5f};
+      distance = std::min(distance, Polyline(p,
+                                             {{c.x + sx * m * 0.1f, c.y + sy * m * 0.42f},
+                                              {c.x + sx * m * 0.12f, c.y + sy * m * 0.12f},
+                                              {c.x + sx * m * 0.42f, c.y + sy * m * 0.1f}},
+                                             m * 0.13f));
+    }
+  }
+  return distance;
+}
+
+bool IsMarkShape(const std::string& s) {
+  return s == "heart" || s == "drop" || s == "exclaim" || s == "question" || s == "vein";
+}
+
 float ShapeDistance(const SpriteLook& look, Vec2 p, Frame f) {
   const std::string& s = look.shape;
   if (s == "solid") return -1e9f;
@@ -99,6 +158,7 @@ float ShapeDistance(const SpriteLook& look, Vec2 p, Frame f) {
   if (s == "diamond") return Polygon(p, Place({{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}}, f));
   if (s == "triangle") return Polygon(p, Triangle(look.direction, f));
   if (s == "star") return Polygon(p, Star(f));
+  if (IsMarkShape(s)) return MarkDistance(s, p, f);
   const float w = f.width, h = f.height;
   if (s == "check")
     return Strokes(p,
@@ -129,7 +189,8 @@ bool IsKnownShape(const std::string& shape) {
   static const std::array<const char*, 12> kShapes = {"panel",    "button", "solid", "gradient",
                                                       "circle",   "ring",   "bar",   "diamond",
                                                       "triangle", "star",   "check", "cross"};
-  return std::any_of(kShapes.begin(), kShapes.end(), [&](const char* s) { return shape == s; });
+  return IsMarkShape(shape) ||
+         std::any_of(kShapes.begin(), kShapes.end(), [&](const char* s) { return shape == s; });
 }
 
 Color SpriteColor(const SpriteLook& look, int width, int height, int px, int py) {
