@@ -23,12 +23,16 @@ float ScreenWidth(engine::Vec2 size) {
   return size.x > 0 ? size.x : 720.0f;
 }
 
+// The path with its "{1}" filled from the integer (StoryPath fills "{0}").
+std::string WithSecond(std::string path, int32_t number) {
+  const size_t at = path.find("{1}");
+  if (at != std::string::npos) path.replace(at, 3, std::to_string(number));
+  return path;
+}
+
 // "Textures/{0}/{1}" with the costume bundle and the item code.
 std::string CostumePath(int32_t itemCode) {
-  std::string path = Quillmark::StoryPath(Constants::kBUNDLE_IMAGE_PATH, kCOSTUME_BUNDLE);
-  const size_t at = path.find("{1}");
-  if (at != std::string::npos) path.replace(at, 3, std::to_string(itemCode));
-  return path;
+  return WithSecond(Quillmark::StoryPath(Constants::kBUNDLE_IMAGE_PATH, kCOSTUME_BUNDLE), itemCode);
 }
 
 }  // namespace
@@ -90,8 +94,8 @@ void UICharacterSlot::UpdateEmotions() {
   for (size_t k = 0; k < m_ArrayOfSpriteEmotions.size(); ++k) {
     ui::UISprite* sprite = m_ArrayOfSpriteEmotions[k].Get();
     if (!sprite) continue;
-    sprite->SetSpriteName(Quillmark::StoryPath(
-        Quillmark::StoryPath(kEMOTION_IMAGE_PATH, m_Data->EMOTION), static_cast<int32_t>(k + 1)));
+    sprite->SetSpriteName(WithSecond(Quillmark::StoryPath(kEMOTION_IMAGE_PATH, m_Data->EMOTION),
+                                     static_cast<int32_t>(k + 1)));
   }
   if (root) root->SetActive(true);
 }
