@@ -51,16 +51,15 @@ TEST_F(StoryCharacterTest, TheMouthMovesWhileTheLineTypesAndRestsWhenItEnds) {
   EXPECT_FLOAT_EQ(mouth->Time(), mouth->Length()) << "the mouth rests on its last frame";
 }
 
-TEST_F(StoryCharacterTest, TheMouthRestsOnceTheInterpreterIsGoneMidLine) {
+TEST_F(StoryCharacterTest, TheMouthStopsOnceTheInterpreterIsGoneMidLine) {
   ReachTypingCharacter();
   UICharacterSlot* slot = FirstSlot();
   ASSERT_TRUE(harness.StepUntil([&] { return slot->Clips()->IsPlaying("Mouth"); }, 10));
   // The slot keeps the interpreter it found when shown; it must not outlive it.
   harness.scene().DestroyImmediate(static_cast<engine::Component*>(&Story()));
   EXPECT_TRUE(harness.StepUntil([&] { return !slot->Clips()->IsPlaying("Mouth"); }, 3));
-  const engine::AnimationState* mouth = slot->Clips()->GetState("Mouth");
-  ASSERT_NE(mouth, nullptr);
-  EXPECT_FLOAT_EQ(mouth->Time(), mouth->Length());
+  harness.Step(5, kFRAME);
+  EXPECT_FALSE(slot->Clips()->IsPlaying("Mouth"));
 }
 
 TEST_F(StoryCharacterTest, FacesFromTheThresholdOnNeverShowEyeFramesTypingOrNot) {
