@@ -12,13 +12,25 @@
 
 namespace {
 
-// Template paths (resource paths without extension) of every template in the folder.
+// The developer selector's components exist only in a build with the developer tools.
+bool IsBuiltHere(const std::string& templatePath) {
+#ifdef QM_DEVELOPER_TOOLS
+  (void)templatePath;
+  return true;
+#else
+  return !templatePath.starts_with("Prefabs/UI/Cheat/");
+#endif
+}
+
+// Template paths (resource paths without extension) of every template in the folder whose
+// components this build has.
 std::vector<std::string> TemplatePaths(const std::filesystem::path& root) {
   std::vector<std::string> paths;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Prefabs")) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
     std::filesystem::path relative = entry.path().lexically_relative(root);
-    paths.push_back(relative.replace_extension().generic_string());
+    std::string path = relative.replace_extension().generic_string();
+    if (IsBuiltHere(path)) paths.push_back(std::move(path));
   }
   std::sort(paths.begin(), paths.end());
   return paths;
