@@ -135,6 +135,13 @@ class GameBench {
                   double limitSeconds = 600) {
     std::vector<std::string> argv{(m_Build / "app/shelter").string(), "--headless", "--seed", "1"};
     argv.insert(argv.end(), options.begin(), options.end());
+    return RunInGameEnvironment(argv, data, limitSeconds);
+  }
+
+  // `argv` (the game, or a bench program that plays it in-process) with the environment a
+  // game launch gets on `data`; its output goes to Log().
+  GameCost RunInGameEnvironment(const std::vector<std::string>& argv,
+                                const std::filesystem::path& data, double limitSeconds = 600) {
     const GameCost cost =
         RunChild(argv,
                  {"LANG=en_US.UTF-8", "TZ=Asia/Seoul", "SDL_VIDEODRIVER=offscreen",

@@ -83,9 +83,14 @@ void SdlHost::PollEvents(Application& app) {
 }
 
 void SdlHost::Present(Scene& scene) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
   m_List.Clear();
   for (const DrawSource& source : m_Sources) source(scene, m_List);
   m_List.Sort();
+  const Clock::time_point submitted = Clock::now();
+  m_LastPresentTimes.submitSeconds = std::chrono::duration<double>(submitted - start).count();
+  m_LastPresentTimes.drawSeconds = 0;
   Renderer& renderer = m_Display.GetRenderer();
   const ScreenRect screen{0, 0, static_cast<float>(renderer.DesignWidth()),
                           static_cast<float>(renderer.DesignHeight())};
@@ -95,6 +100,7 @@ void SdlHost::Present(Scene& scene) {
   // Without a window on screen nobody sees it: the target alone serves captures.
   if (!m_Display.Options().headless) renderer.Present();
   ++m_DrawnFrames;
+  m_LastPresentTimes.drawSeconds = std::chrono::duration<double>(Clock::now() - submitted).count();
 }
 
 void SdlHost::WaitForNextFrame(double frameSeconds) {

@@ -21,6 +21,12 @@ namespace engine {
 class SdlHost final : public Host {
  public:
   using DrawSource = std::function<void(Scene&, DrawList&)>;
+  // Where the last Present spent its time, for the frame benchmark: filling and sorting
+  // the draw list, and drawing the changed area.
+  struct PresentTimes {
+    double submitSeconds = 0;
+    double drawSeconds = 0;
+  };
 
   explicit SdlHost(Display& display) : m_Display(display) {}
 
@@ -32,6 +38,7 @@ class SdlHost final : public Host {
   void WaitForNextFrame(double frameSeconds) override;
 
   uint64_t DrawnFrames() const { return m_DrawnFrames; }
+  const PresentTimes& LastPresentTimes() const { return m_LastPresentTimes; }
 
  private:
   void OnMouse(Application& app, int x, int y, TouchPhase phase);
@@ -43,6 +50,7 @@ class SdlHost final : public Host {
   DrawList m_List;
   DamageTracker m_Damage;
   uint64_t m_DrawnFrames = 0;
+  PresentTimes m_LastPresentTimes;
   bool m_MouseDown = false;
   Vec2 m_LastTouch;
   bool m_TextInputOn = false;
