@@ -24,6 +24,9 @@ int main(int, char** argv) {
   bench::GameBench game(argv[0]);
   Measure(game, "launch to the title", "to-title.script");
   // The prologue of a first launch shows its skip button after 2 s; the script taps it then.
+  // The skip only speeds the scroll up, so most of the lobby's time is the prologue's: the
+  // permission notice after it shows where the sign-in's part begins.
+  Measure(game, "launch to the end of the prologue (skipped)", "to-permission.script");
   Measure(game, "launch to the lobby (guest, prologue skipped)", "to-lobby.script");
   return 0;
 }
