@@ -7,6 +7,7 @@
 
 struct ScheduleData;
 
-// The three schedules a bot plans: rows whose pay for three days the player holds, the
-// ones that spare the life stats most for the normal goal, drain them most for a death.
+// The three schedules a bot plans, among rows whose pay for three days the player holds:
+// for the normal goal the best-paid ones that keep the life stats safe (a rest when they
+// run low), for a death the ones that drain them most.
 std::vector<const ScheduleData*> ChooseBotPlan(BotGoal goal);

@@ -8,6 +8,7 @@
 
 #include "app/Constants.h"
 #include "app/bot/BotPlan.h"
+#include "app/bot/BotSupplies.h"
 #include "app/bot/BotTally.h"
 #include "app/script/LogTail.h"
 #include "app/script/ScriptChecks.h"
@@ -17,10 +18,19 @@
 #include "data/tables/ScheduleData.h"
 #include "data/tables/StorySeqTableData.h"
 #include "data/tables/TableManager.h"
+#include "data/user/UserRecords.h"
 #include "framework/popup/UIPopUp.h"
 #include "framework/screens/ScreenLookup.h"
+#include "framework/screens/ScreenTaps.h"
+#include "screens/bag/UIBag.h"
+#include "screens/common/BaseItemSlot.h"
+#include "screens/common/UIBottomBar.h"
+#include "screens/common/UIBottomBarSlot.h"
+#include "screens/perform/UIPerformSlot.h"
 #include "screens/schedule/UISchedule.h"
+#include "screens/shop/UIShop.h"
 #include "story/manager/StoryManager.h"
+#include "ui/UIButton.h"
 
 namespace {
 
@@ -28,6 +38,8 @@ namespace {
 constexpr double kRUN_LIMIT_SECONDS = 4 * 60 * 60;
 // After an action the screens get this long to move before the next one.
 constexpr double kSETTLE_SECONDS = 0.1;
+// A request to the embedded backend is answered well within this.
+constexpr double kREQUEST_SECONDS = 0.5;
 constexpr engine::Vec2 kSCREEN_CENTRE{360, 640};
 
 ScriptStep Tap(std::string screenClass, std::string method, int index = 1) {
@@ -61,6 +73,13 @@ bool StoryPlaying() {
   return StoryManager::HasInstance() && StoryManager::Instance()->IsPlay();
 }
 
+ScriptStep Back() {
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Back;
+  step.source = "back";
+  return step;
+}
+
 ScriptStep Wait(double seconds) {
   ScriptStep step;
   step.kind = ScriptStep::Kind::Wait;
@@ -77,6 +96,20 @@ const char* FirstActive(std::initializer_list<const char*> screenClasses) {
     if (Active(screenClass)) return screenClass;
   }
   return nullptr;
+}
+
+// The 1-based number of the screen's button calling `method` whose slot (of type Slot)
+// matches and that a finger can reach (a list scrolled off shows none); 0 when none does.
+template <class Slot, class Match>
+int ButtonOfSlot(Quillmark::SLayer& screen, const char* method, Match matches) {
+  const std::vector<ui::UIButton*> buttons = Quillmark::ButtonsCalling(screen, method);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    engine::GameObject& object = buttons[i]->gameObject();
+    const auto* slot = object.GetComponentInParent<Slot>();
+    if (slot && matches(*slot) && Quillmark::CheckTap(object).tappable)
+      return static_cast<int>(i) + 1;
+  }
+  return 0;
 }
 
 int32_t Date() {
@@ -106,6 +139,12 @@ class Bot {
   void OnRetry();
   void OnPlan(UISchedule& screen);
   void OnLobby();
+  void OnBag(UIBag& bag);
+  void OnMail();
+  void OnGoals(Quillmark::SLayer& goals);
+  void OnShop(UIShop& shop);
+  // Taps the use or buy button once the slot of the item is selected.
+  void UseFrom(Quillmark::SLayer& screen, int32_t selected, int32_t itemCode, const char* use);
   void NoteStory();
 
   BotGoal m_Goal;
@@ -120,7 +159,20 @@ class Bot {
   // The death the retry screen stands for has been counted and answered.
   bool m_RetryAnswered = false;
   bool m_GaveUp = false;
+  // The day mail and goals were last looked at: once a day, so a badge the screens cannot
+  // clear does not hold the run.
+  int32_t m_MailDate = -1;
+  int32_t m_GoalsDate = -1;
+  // Goal tabs looked at and claims tapped in this visit.
+  int m_GoalTabsSeen = 0;
+  int m_GoalClaims = 0;
 };
+
+bool HasNewMail() {
+  const std::vector<Mail>& mails = DataManager::Instance()->UserData().MAIL;
+  return std::any_of(mails.begin(), mails.end(),
+                     [](const Mail& mail) { return mail.OPEN_DT == 0; });
+}
 
 bool Bot::Run(const ScriptStep& step) {
   const bool isInput = step.kind != ScriptStep::Kind::Wait;
@@ -164,6 +216,12 @@ void Bot::OnRetry() {
     if (Run(Tap("UIScheduleActiveRetry", "OnTouchCoin"))) m_Tally.Retry();
     return;
   }
+  if (m_Goal == BotGoal::Normal) {
+    m_Failure = "the survivor died on day " + std::to_string(Date()) +
+                " and the retry cannot be paid (" + std::to_string(m_Tally.PlanRetries()) +
+                " retries this plan, " + std::to_string(price) + " coins needed)";
+    return;
+  }
   if (Run(Tap("UIScheduleActiveRetry", "OnEscapeEvent"))) m_GaveUp = true;
 }
 
@@ -197,10 +255,99 @@ void Bot::OnPlan(UISchedule& screen) {
 }
 
 void Bot::OnLobby() {
+  // Necessities first: a plan runs three schedules without a stop in the lobby.
+  if (m_Goal == BotGoal::Normal) {
+    const std::optional<BotSupply> supply = NextBotSupply();
+    Quillmark::SLayer* bar = Quillmark::FindActiveScreen("UIBottomBar");
+    if (supply && bar) {
+      const auto where = supply->inBag ? UIBottomBar::kBTN_TYPE::Bag : UIBottomBar::kBTN_TYPE::Shop;
+      const int button = ButtonOfSlot<UIBottomBarSlot>(
+          *bar, "OnTouchBtn",
+          [where](const UIBottomBarSlot& shown) { return shown.Type() == where; });
+      if (button > 0) {
+        Act(Tap("UIBottomBar", "OnTouchBtn", button));
+        return;
+      }
+    }
+  }
+  if (m_Goal == BotGoal::Normal && m_MailDate != Date() && HasNewMail()) {
+    if (Run(Tap("UITopBar", "OnTouchMail"))) m_MailDate = Date();
+    return;
+  }
+  if (m_Goal == BotGoal::Normal && m_GoalsDate != Date() &&
+      DataManager::Instance()->GetUserIsPerformReward()) {
+    if (Run(Tap("UILobby", "OnTouchPerform")))
+      m_GoalsDate = Date(), m_GoalTabsSeen = 0, m_GoalClaims = 0;
+    return;
+  }
   Act(Tap("UILobby", "OnTouchSchedule"));
 }
 
+void Bot::OnMail() {
+  if (HasNewMail()) {
+    Act(Tap("UIMail", "OnTouchObtainMailAll"));
+  } else {
+    Act(Back());
+  }
+}
+
+void Bot::OnGoals(Quillmark::SLayer& goals) {
+  constexpr int kGOAL_TABS = 2;
+  const int claimable = ButtonOfSlot<UIPerformSlot>(
+      goals, "OnTouchReward",
+      [](const UIPerformSlot& goal) { return goal.IsReward() && !goal.IsFinish(); });
+  // A claim the screen keeps offering (its request refused) is not tapped for ever.
+  constexpr int kMOST_CLAIMS = 20;
+  if (claimable > 0 && m_GoalClaims < kMOST_CLAIMS) {
+    ++m_GoalClaims;
+    Act(Tap("UIPerform", "OnTouchReward", claimable));
+  } else if (m_GoalTabsSeen < kGOAL_TABS) {
+    Act(Tap("UIPerform", "OnTouchTab", ++m_GoalTabsSeen));
+  } else {
+    Act(Back());
+  }
+}
+
+void Bot::UseFrom(Quillmark::SLayer& screen, int32_t selected, int32_t itemCode, const char* use) {
+  if (selected != itemCode) {
+    const int slot = ButtonOfSlot<BaseItemSlot>(
+        screen, "OnTouchSlot",
+        [itemCode](const BaseItemSlot& shown) { return shown.ItemCode() == itemCode; });
+    if (slot == 0) {
+      m_Failure = "no slot of " + screen.TypeName() + " shows item " + std::to_string(itemCode);
+      return;
+    }
+    Act(Tap(screen.TypeName(), "OnTouchSlot", slot));
+    return;
+  }
+  // The request's reply must land before the next look at the life stats.
+  if (Run(Tap(screen.TypeName(), use))) Run(Wait(kREQUEST_SECONDS));
+}
+
+void Bot::OnBag(UIBag& bag) {
+  const std::optional<BotSupply> supply = NextBotSupply();
+  if (!supply || !supply->inBag) {
+    Act(Back());
+    return;
+  }
+  UseFrom(bag, bag.SelectedItemCode(), supply->itemCode, "OnTouchUse");
+}
+
+void Bot::OnShop(UIShop& shop) {
+  const std::optional<BotSupply> supply = NextBotSupply();
+  if (!supply || supply->inBag) {
+    Act(Back());
+    return;
+  }
+  UseFrom(shop, shop.SelectedItemCode(), supply->itemCode, "OnTouchPurchaseAndUse");
+}
+
 bool Bot::Step() {
+  if (m_Goal == BotGoal::Normal && Date() < m_DaysPlayed) {
+    m_Failure = "the run was reset to day " + std::to_string(Date()) + " after day " +
+                std::to_string(m_DaysPlayed);
+    return false;
+  }
   NoteStory();
   if (Active("UIScheduleEnding")) return false;
   // The run given up after a death ends once the reset brought the lobby back.
@@ -217,12 +364,13 @@ bool Bot::Step() {
     OnRetry();
   } else if (Active("UITutorial")) {
     if (!Run(Tap("UITutorial", "OnTouchTarget"))) Act(Tap("UITutorial", "OnTouchScreen"));
-  } else if (Active("UIScheduleSearch")) {
-    Act(Tap("UIScheduleSearch", "OnTouchSlot"));
   } else if (const char* popup =
                  FirstActive({"UIScheduleSearchRewardPopup", "UIScheduleSearchFailPopup",
                               "UIScheduleActiveResult", "UIStatWarningPopup", "UINotice"})) {
+    // The search's outcome popups stand over the search screen.
     Act(Tap(popup, "OnEscapeEvent"));
+  } else if (Active("UIScheduleSearch")) {
+    Act(Tap("UIScheduleSearch", "OnTouchSlot"));
   } else if (StoryPlaying()) {
     // Schedule stories show no option bar: a tap anywhere moves the story on.
     Act(TapAt(kSCREEN_CENTRE));
@@ -234,6 +382,16 @@ bool Bot::Step() {
     Act(Tap("UIPermission", "OnTouchConfirm"));
   } else if (Active("UIPrologue")) {
     Act(Tap("UIPrologue", "OnTouchSkip"));
+  } else if (Active("UIMailDetailPopup")) {
+    Act(Tap("UIMailDetailPopup", "OnTouchObtainMail"));
+  } else if (Active("UIMail")) {
+    OnMail();
+  } else if (Quillmark::SLayer* goals = Quillmark::FindActiveScreen("UIPerform")) {
+    OnGoals(*goals);
+  } else if (auto* bag = dynamic_cast<UIBag*>(Quillmark::FindActiveScreen("UIBag"))) {
+    OnBag(*bag);
+  } else if (auto* shop = dynamic_cast<UIShop*>(Quillmark::FindActiveScreen("UIShop"))) {
+    OnShop(*shop);
   } else if (Active("UILobby")) {
     OnLobby();
   } else {
