@@ -40,6 +40,7 @@
 #include "services/analytics/AppEventManager.h"
 #include "story/character/CharacterSlotPool.h"
 #include "story/character/UICharacterSlot.h"
+#include "story/manager/StoryManager.h"
 #include "ui/UILabel.h"
 #include "ui/UITexture.h"
 
@@ -256,7 +257,12 @@ void UILobby::MoveToSchedule() {
   UserData& user = DataManager::Instance()->UserData();
   if (user.SCHEDULE_ACTIVE.ORDER == Constants::kEMPTY_CODE) user.SCHEDULE_LIST.clear();
   if (user.DATE >= Constants::kMAX_DATE) {
-    PlayNormalEnding();
+    // A normal ending already registered and not finished plays again.
+    const int32_t registered = user.SCHEDULE_ACTIVE.NORMAL_ENDING_STORY_INDEX;
+    if (registered != 0)
+      StoryManager::Instance()->PlayStory(registered, true, false);
+    else
+      PlayNormalEnding();
     return;
   }
   Hide();
@@ -282,6 +288,7 @@ void UILobby::PlayNormalEnding() {
                       const StorySeqTableData* story =
                           TableManager::Instance()->GetStorySeqData(storyIndex);
                       if (story) AppEventManager::Instance()->Ending(story->STORY_NAME);
+                      StoryManager::Instance()->PlayStory(storyIndex, true, false);
                     });
                   }),
       nullptr);
