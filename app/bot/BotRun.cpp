@@ -343,7 +343,8 @@ void Bot::OnShop(UIShop& shop) {
 }
 
 bool Bot::Step() {
-  if (m_Goal == BotGoal::Normal && Date() < m_DaysPlayed) {
+  // Finishing the normal ending starts the calendar over: that is no reset.
+  if (m_Goal == BotGoal::Normal && Date() < m_DaysPlayed && m_Ending.empty()) {
     m_Failure = "the run was reset to day " + std::to_string(Date()) + " after day " +
                 std::to_string(m_DaysPlayed);
     return false;
