@@ -13,13 +13,16 @@
 
 #include "app/Constants.h"
 #include "data/store/DataManager.h"
+#include "data/tables/StorySeqTableData.h"
 #include "engine/bundle/BundleRegistry.h"
 #include "engine/bundle/LoadedBundle.h"
 #include "engine/core/Input.h"
 #include "engine/media/RecordingAudioBackend.h"
 #include "framework/popup/UIPopUp.h"
+#include "framework/popup/UIPopUpButton.h"
 #include "framework/resources/AssetBundleSetting.h"
 #include "framework/screens/GameManager.h"
+#include "framework/screens/ScreenLookup.h"
 #include "net/NetworkManager.h"
 #include "platform/adverts/AdvertClient.h"
 #include "screens/lobby/UILobby.h"
@@ -33,6 +36,7 @@
 #include "tests/e2e/ScheduleLoopFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/bundle_builder/BundleBuilder.h"
+#include "ui/UIButton.h"
 
 namespace {
 
@@ -226,6 +230,40 @@ TEST_F(StoryRoutingTest, GivingUpAtTheRetryScreenEndsTheDeathEnding) {
   EXPECT_FALSE(screens->IsActive("UIScheduleActiveRetry"));
   EXPECT_FALSE(Heard(kSTORY_NOTICE::OpenScheduleActiveRetry));
   EXPECT_EQ(Stored()["SCHEDULE_ACTIVE"].value("DEATH_ENDING_STORY_INDEX", -1), 0);
+}
+
+// At the end of the calendar the schedule button asks, and yes registers the normal ending
+// and plays it; a registered ending left unfinished plays again without asking.
+TEST_F(StoryRoutingTest, TheCalendarsEndPlaysTheNormalEndingAndAgainWhenLeftUnfinished) {
+  GameManager* screens = GameManager::Instance();
+  StoryManager* story = StoryManager::Instance();
+  Send({{"DATE", Constants::kMAX_DATE}});
+  screens->Push<UILobby>(Constants::kPREFAB_UI_LOBBY);
+  Play(0.1);
+  auto* lobby = dynamic_cast<UILobby*>(screens->GetLayer("UILobby"));
+  ASSERT_NE(lobby, nullptr);
+  auto playsTheNormalEnding = [story] {
+    return story->IsPlay() &&
+           story->GetCurrentStorySeqData().TYPE == StorySeqTableData::kTYPE::NormalEnding;
+  };
+  lobby->MoveToSchedule();
+  Quillmark::UIPopUp* popup = Quillmark::FrontPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->Buttons().size(), 2u);
+  popup->Buttons()[1]->CacheGameObject().GetComponent<ui::UIButton>()->OnClick();
+  WaitForRequests();
+  Play(0.5);
+  const int32_t registered = Stored()["SCHEDULE_ACTIVE"].value("NORMAL_ENDING_STORY_INDEX", 0);
+  EXPECT_NE(registered, 0);
+  EXPECT_TRUE(playsTheNormalEnding());
+  story->EndStory();
+  Play(0.5);
+  ASSERT_FALSE(story->IsPlay());
+  lobby->MoveToSchedule();
+  Play(0.5);
+  EXPECT_EQ(Quillmark::FrontPopup(), nullptr) << "no second question";
+  EXPECT_TRUE(playsTheNormalEnding());
+  EXPECT_EQ(story->GetCurrentStorySeqData().INDEX, registered);
 }
 
 struct InterstitialCase {
