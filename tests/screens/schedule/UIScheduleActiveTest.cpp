@@ -5,6 +5,8 @@
 #include "screens/schedule/UIScheduleStateSlot.h"
 #include "screens/tutorial/UITutorial.h"
 #include "tests/screens/schedule/DayPlayFixture.h"
+#include "ui/UITexture.h"
+#include "ui/UIWidget.h"
 
 namespace {
 
@@ -114,6 +116,27 @@ TEST_F(DayPlayFixture, TheFirstDayWaitsForTheDayPlayTutorial) {
   manager.OpenScheduleActive(UIScheduleActive::kNOTIFY::UpdateSchedule);
   EXPECT_TRUE(Quillmark::GameManager::Instance()->HasKey<UITutorial>());
   EXPECT_EQ(Screen<UIScheduleActive>()->AnimationName(), "") << "no day has started";
+}
+
+// The schedule's background picture is a whole screen: everything else of day play (the
+// header, the stage frame, the coin box, the stat and reward panels and their bars) must
+// draw above it, or the picture hides them.
+TEST_F(DayPlayFixture, EveryPanelOfDayPlayDrawsAboveTheBackgroundPicture) {
+  SignIn(kFIELD_HAND, 20, 0);
+  manager.OpenScheduleActive(UIScheduleActive::kNOTIFY::UpdateSchedule);
+  UIScheduleActive* screen = Screen<UIScheduleActive>();
+  ASSERT_NE(screen, nullptr);
+  engine::Transform* background = screen->transform().Find("BG");
+  ASSERT_NE(background, nullptr);
+  const int backgroundDepth = background->gameObject().GetComponent<ui::UITexture>()->Depth();
+  size_t checked = 0;
+  for (ui::UIWidget* widget : screen->gameObject().GetComponentsInChildren<ui::UIWidget>(true)) {
+    const std::string& name = widget->gameObject().Name();
+    if (&widget->gameObject() == &background->gameObject() || name == "Back") continue;
+    EXPECT_GT(widget->Depth(), backgroundDepth) << name;
+    ++checked;
+  }
+  EXPECT_GT(checked, 20u) << "the stat bars are among them";
 }
 
 }  // namespace
