@@ -9,7 +9,10 @@
 #include "screens/schedule/UIScheduleActiveResult.h"
 #include "screens/schedule/UIScheduleActiveRetry.h"
 #include "screens/schedule/UIScheduleSearch.h"
+#include "story/RegisterStoryComponents.h"
+#include "story/talk/UIScript.h"
 #include "tests/screens/schedule/DayPlayFixture.h"
+#include "ui/UIPanel.h"
 
 namespace {
 
@@ -38,6 +41,28 @@ TEST_F(DayPlayFixture, TheResultsListEachTouchedStatOnceTheNewItemsTheCoinsAndTh
   EXPECT_TRUE(Shown<UIScheduleActiveResult>("Buttons/Ad"));
   EXPECT_FALSE(Shown<UIScheduleActiveResult>("ItemFrame/Empty"));
   Capture("results");
+}
+
+// The results and the retry screen open while the story that led to them is still on (its
+// last line in the talk box): they must draw above the talk box.
+TEST_F(DayPlayFixture, TheResultsAndTheRetryScreenDrawAboveTheStoryTalkBox) {
+  SignIn(1001, 20, 499, R"(, "DEATH_ENDING_STORY_INDEX": 30, "IS_ACTIVE_RETRY": true)");
+  auto panelDepth = [](engine::Component* screen) {
+    return screen->gameObject().GetComponent<ui::UIPanel>()->Depth();
+  };
+  RegisterStoryComponents();
+  GameManager::Instance()->Push<UIScript>(Constants::kPREFAB_UI_VN_SCRIPT);
+  GameManager::Instance()->Push<UIScheduleActiveResult>(
+      [](UIScheduleActiveResult* result) { result->UpdateUI(); },
+      Constants::kPREFAB_UI_SCHEDULE_ACTIVE_RESULT);
+  GameManager::Instance()->Push<UIScheduleActiveRetry>(Constants::kPREFAB_UI_SCHEDULE_ACTIVE_RETRY);
+  harness.Step(2);
+  ASSERT_NE(Screen<UIScript>(), nullptr);
+  ASSERT_NE(Screen<UIScheduleActiveResult>(), nullptr);
+  ASSERT_NE(Screen<UIScheduleActiveRetry>(), nullptr);
+  const int talkBox = panelDepth(Screen<UIScript>());
+  EXPECT_GT(panelDepth(Screen<UIScheduleActiveResult>()), talkBox);
+  EXPECT_GT(panelDepth(Screen<UIScheduleActiveRetry>()), talkBox);
 }
 
 TEST_F(DayPlayFixture, ARetryShowsTheDiaButtonOneCoinShortOfTheCoinPriceAndTheDeathText) {
