@@ -63,6 +63,13 @@ TEST_F(DayPlayFixture, TheResultsAndTheRetryScreenDrawAboveTheStoryTalkBox) {
   const int talkBox = panelDepth(Screen<UIScript>());
   EXPECT_GT(panelDepth(Screen<UIScheduleActiveResult>()), talkBox);
   EXPECT_GT(panelDepth(Screen<UIScheduleActiveRetry>()), talkBox);
+  // The stat and item lists scroll in panels of their own, which must stay above the
+  // screen's backdrop.
+  UIScheduleActiveResult* result = Screen<UIScheduleActiveResult>();
+  for (ui::UIPanel* list : result->gameObject().GetComponentsInChildren<ui::UIPanel>(true)) {
+    if (&list->gameObject() == &result->gameObject()) continue;
+    EXPECT_GT(list->Depth(), panelDepth(result)) << list->gameObject().Name();
+  }
 }
 
 TEST_F(DayPlayFixture, ARetryShowsTheDiaButtonOneCoinShortOfTheCoinPriceAndTheDeathText) {
