@@ -201,6 +201,29 @@ const ChangeKind kCHANGES[] = {
            n.ReqOpenMailAll(LiveMails({7, 8, 9}), done);
          },
      .lands = R"({"MAIL": {"7": {"OPEN_DT": 1}}})"},
+    // An expired mail given to a mail request clears the mailbox up instead; the toast
+    // tells the player and the given callback does not run.
+    {.name = "OpenExpiredMail",
+     .seed = kMAILBOX,
+     .send = [](NetworkManager& n, auto done) { n.ReqOpenMail(*LiveMails({5})[0], done); },
+     .lands = R"({"MAIL": {"5": null, "8": {"MAIL_ID": 8}}})",
+     .callsBack = false},
+    {.name = "OpenMailAllWithAnExpiredOne",
+     .seed = kMAILBOX,
+     .send =
+         [](NetworkManager& n, auto done) {
+           n.ReqOpenMailAll(LiveMails({5, 8}), done);
+         },
+     .lands = R"({"MAIL": {"5": null, "9": {"MAIL_ID": 9}}})",
+     .callsBack = false},
+    {.name = "ObtainExpiredMail",
+     .seed = kMAILBOX,
+     .send =
+         [](NetworkManager& n, auto done) {
+           n.ReqObtainMail(LiveMails({5}), {{101, 100}}, done);
+         },
+     .lands = R"({"MAIL": {"5": null}, "ITEM": {"101": {"QTY": 500}}})",
+     .callsBack = false},
     {.name = "DeleteMail",
      .seed = kMAILBOX,
      .send =
@@ -281,6 +304,26 @@ const ChangeKind kCHANGES[] = {
     } else if (document[member.key()] != *member) {
       return ::testing::AssertionFailure()
              << path << " is " << document[member.key()].dump() << ", not " << member->dump();
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The live data counts the items and stats the document landed with: the reply was merged
+// once.
+::testing::AssertionResult LiveDataHolds(const server::Json& lands) {
+  const DataManager& data = *DataManager::Instance();
+  for (const char* section : {"ITEM", "STATE"}) {
+    if (!lands.contains(section) || !lands[section].is_object()) continue;
+    for (const auto& [key, entry] : lands[section].items()) {
+      if (!entry.contains("QTY")) continue;
+      const int32_t code = std::stoi(key);
+      const int32_t live = std::string_view(section) == "ITEM" ? data.GetUserItemCount(code)
+                                                               : data.GetUserStat(code, false);
+      if (live != entry["QTY"]) {
+        return ::testing::AssertionFailure()
+               << "live " << section << " " << key << " is " << live << ", not " << entry["QTY"];
+      }
     }
   }
   return ::testing::AssertionSuccess();
@@ -373,6 +416,7 @@ TEST_P(ChangeFaultTest, WaitsOnTheRetryPopupAndLandsOnceWhenSentAgain) {
   const server::Json landed = Document();
   EXPECT_TRUE(HoldsPatch(landed, packet));
   EXPECT_TRUE(HoldsPatch(landed, server::Json::parse(kind.lands)));
+  EXPECT_TRUE(LiveDataHolds(server::Json::parse(kind.lands)));
 
   // A newer change is not undone by anything of the faulted one.
   network->ReqSetUserData(CoinPacket(77), nullptr);
