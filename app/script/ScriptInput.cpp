@@ -1,5 +1,10 @@
 #include "app/script/ScriptInput.h"
 
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "engine/render/TextEntry.h"
 #include "framework/core/SLayer.h"
@@ -13,6 +18,9 @@ using namespace Quillmark;
 
 namespace {
 
+// How long a tap waits for the busy overlay to go before it is refused.
+constexpr double kBUSY_OVERLAY_WAIT_SECONDS = 30;
+
 // A press in one frame and its release in the next, as a finger would.
 StepFailure TapPoint(ScriptContext& context, engine::Vec2 point) {
   engine::Input& input = context.scene.GetInput();
@@ -23,35 +31,56 @@ StepFailure TapPoint(ScriptContext& context, engine::Vec2 point) {
   return {};
 }
 
-StepFailure TapObject(ScriptContext& context, engine::GameObject& object, const std::string& what) {
-  const TapCheck check = CheckTap(object);
-  if (!check.tappable) return "cannot tap " + what + ": " + check.refusal;
-  return TapPoint(context, check.screenPoint);
+// What a tap step aims at, found afresh each frame since a wait may change the screens.
+struct TapTarget {
+  engine::GameObject* object = nullptr;
+  std::string what;     // names the target in a refusal
+  StepFailure failure;  // why there is no target
+};
+
+// Waits a bounded time while the busy overlay holds the target, as a tester would; the
+// overlay goes by itself once its wait ends.
+StepFailure TapWhenReachable(ScriptContext& context, const std::function<TapTarget()>& find) {
+  auto frames = std::lround(kBUSY_OVERLAY_WAIT_SECONDS / context.frameSeconds);
+  for (;; --frames) {
+    const TapTarget target = find();
+    if (!target.object) return target.failure;
+    const TapCheck check = CheckTap(*target.object);
+    if (check.tappable) return TapPoint(context, check.screenPoint);
+    if (!check.behindBusyOverlay || frames <= 0)
+      return "cannot tap " + target.what + ": " + check.refusal;
+    if (!context.runFrame()) return "the window was closed";
+  }
 }
 
-StepFailure TapButton(ScriptContext& context, const ScriptStep& step) {
+TapTarget FindButton(const ScriptStep& step) {
   SLayer* screen = FindActiveScreen(step.screenClass);
-  if (!screen) return "no active screen " + step.screenClass;
+  if (!screen) return {nullptr, {}, "no active screen " + step.screenClass};
   const std::vector<ui::UIButton*> buttons = ButtonsCalling(*screen, step.method);
   const std::string what = "button " + std::to_string(step.index) + " of " + step.screenClass +
                            " calling " + step.method;
   if (buttons.size() < static_cast<size_t>(step.index)) {
-    return "no " + what + " (" + std::to_string(buttons.size()) + " such button" +
-           (buttons.size() == 1 ? "" : "s") + ")";
+    return {nullptr,
+            {},
+            "no " + what + " (" + std::to_string(buttons.size()) + " such button" +
+                (buttons.size() == 1 ? "" : "s") + ")"};
   }
-  return TapObject(context, buttons[static_cast<size_t>(step.index - 1)]->gameObject(), what);
+  return {&buttons[static_cast<size_t>(step.index - 1)]->gameObject(), what, {}};
 }
 
-StepFailure TapPopupButton(ScriptContext& context, const ScriptStep& step) {
+TapTarget FindPopupButton(const ScriptStep& step) {
   UIPopUp* popup = FrontPopup();
-  if (!popup) return "no popup is shown";
+  if (!popup) return {nullptr, {}, "no popup is shown"};
   const std::vector<UIPopUpButton*>& buttons = popup->Buttons();
   if (buttons.size() < static_cast<size_t>(step.index)) {
-    return "the front popup has " + std::to_string(buttons.size()) + " button" +
-           (buttons.size() == 1 ? "" : "s");
+    return {nullptr,
+            {},
+            "the front popup has " + std::to_string(buttons.size()) + " button" +
+                (buttons.size() == 1 ? "" : "s")};
   }
-  return TapObject(context, buttons[static_cast<size_t>(step.index - 1)]->CacheGameObject(),
-                   "popup button " + std::to_string(step.index));
+  return {&buttons[static_cast<size_t>(step.index - 1)]->CacheGameObject(),
+          "popup button " + std::to_string(step.index),
+          {}};
 }
 
 StepFailure TypeText(ScriptContext& context, const ScriptStep& step) {
@@ -68,9 +97,9 @@ StepFailure TypeText(ScriptContext& context, const ScriptStep& step) {
 StepFailure RunInputStep(ScriptContext& context, const ScriptStep& step) {
   switch (step.kind) {
     case ScriptStep::Kind::Tap:
-      return TapButton(context, step);
+      return TapWhenReachable(context, [&step] { return FindButton(step); });
     case ScriptStep::Kind::TapPopup:
-      return TapPopupButton(context, step);
+      return TapWhenReachable(context, [&step] { return FindPopupButton(step); });
     case ScriptStep::Kind::TapAt:
       return TapPoint(context, {step.x, step.y});
     case ScriptStep::Kind::Back:

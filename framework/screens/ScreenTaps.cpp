@@ -30,6 +30,7 @@ TapCheck CheckTap(engine::GameObject& object) {
   TapCheck check{probe.Tappable(), probe.screenPoint, {}};
   if (probe.verdict == ui::TapProbe::Verdict::Covered && IsBusyOverlay(probe.cover)) {
     check.refusal = "it is behind the busy overlay";
+    check.behindBusyOverlay = true;
   } else if (!probe.Tappable()) {
     check.refusal = probe.Reason();
   } else if (const ui::UIButton* button = object.GetComponent<ui::UIButton>();

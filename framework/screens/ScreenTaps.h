@@ -21,8 +21,9 @@ class SLayer;
 // and where to tap. Shared by the test kit and scripted runs of the game.
 struct TapCheck {
   bool tappable = false;
-  engine::Vec2 screenPoint;  // design pixels, origin bottom-left
-  std::string refusal;       // why not, when not tappable
+  engine::Vec2 screenPoint;        // design pixels, origin bottom-left
+  std::string refusal;             // why not, when not tappable
+  bool behindBusyOverlay = false;  // refused only for the busy overlay, which goes by itself
 };
 // Refused when the object is hidden, off the screen, covered, behind the busy overlay, or
 // a button that is disabled.
