@@ -1,5 +1,7 @@
 #include "framework/resources/ResourceManager.h"
 
+#include <vector>
+
 namespace Quillmark {
 
 std::string ResourceManager::BundleAssetPath(std::string_view path,
@@ -8,6 +10,15 @@ std::string ResourceManager::BundleAssetPath(std::string_view path,
   name += path;
   name += extension;
   return name;
+}
+
+std::optional<std::string> ResourceManager::LoadBundleText(std::string_view bundleName,
+                                                           std::string_view path,
+                                                           std::string_view extension) {
+  // Read as bytes: the text loader takes only text extensions.
+  auto bytes = LoadBundle<std::vector<uint8_t>>(bundleName, path, extension);
+  return bytes ? std::optional<std::string>(std::in_place, bytes->begin(), bytes->end())
+               : std::nullopt;
 }
 
 std::optional<std::string> ResourceManager::LoadBundleJson(std::string_view bundleName,

@@ -45,6 +45,10 @@ class ResourceManager : public SingletonGameObject<ResourceManager> {
     return LoadBundle<ui::UIAtlas>(bundle, path, extension);
   }
 
+  // The entry's bytes as text whatever its extension (a data asset ".asset" is text too);
+  // none when missing, as LoadBundle.
+  std::optional<std::string> LoadBundleText(std::string_view bundleName, std::string_view path,
+                                            std::string_view extension);
   // A design text from a bundle (".json"): empty in sheet mode Always, none when missing.
   std::optional<std::string> LoadBundleJson(std::string_view bundleName, std::string_view path);
   template <engine::NamedEnum Bundle>

@@ -27,11 +27,10 @@ namespace {
 
 // The design texts are read from the loaded bundles from now on.
 void ReadTextsFromBundles() {
-  BundleText::SetReader([](std::string_view bundle, std::string_view path,
-                           std::string_view extension) -> std::optional<std::string> {
-    auto text = ResourceManager::Instance()->LoadBundle<std::string>(bundle, path, extension);
-    return text ? std::optional<std::string>(*text) : std::nullopt;
-  });
+  BundleText::SetReader(
+      [](std::string_view bundle, std::string_view path, std::string_view extension) {
+        return ResourceManager::Instance()->LoadBundleText(bundle, path, extension);
+      });
 }
 
 }  // namespace

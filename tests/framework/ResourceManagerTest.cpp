@@ -65,6 +65,19 @@ TEST_F(ResourceManagerTest, BundleJsonIsReadByPrefixPathAndExtensionFromTheLower
   EXPECT_EQ(resources->LoadBundleJson(kBUNDLE::Sounds, "Scripts/VALUE"), std::nullopt);
 }
 
+TEST_F(ResourceManagerTest, BundleTextReadsAnEntryOfAnyExtension) {
+  UseSetting(Bundles::Server, Sheet::Possible);
+  const std::string asset = R"({"m_ListOfSettingData": []})";
+  std::map<std::string, std::vector<uint8_t>> entries;
+  entries[std::string(kPrefix) + "Data/CostumeSettings.asset"] = {asset.begin(), asset.end()};
+  engine::BundleRegistry::Shared().Add(
+      engine::LoadedBundle::FromBytes("data", engine::BundleArchive::Build(entries)));
+  EXPECT_EQ(resources->LoadBundleText("Data", "Data/CostumeSettings", ".asset"), asset);
+  EXPECT_EQ(resources->LoadBundleText("Scripts", "Scripts/VALUE", ".json"), R"([{"INDEX": 1}])");
+  EXPECT_EQ(resources->LoadBundleText("Data", "Data/Missing", ".asset"), std::nullopt);
+  EXPECT_EQ(resources->LoadBundleText("Costume", "Data/CostumeSettings", ".asset"), std::nullopt);
+}
+
 TEST_F(ResourceManagerTest, SheetModeAlwaysAnswersEmptyDesignTexts) {
   UseSetting(Bundles::Server, Sheet::Always);
   EXPECT_EQ(resources->LoadBundleJson(kBUNDLE::Scripts, "Scripts/VALUE"), "");
