@@ -98,7 +98,13 @@ std::shared_ptr<void> Resources::LoadErasedFrom(std::type_index type, const Asse
     return nullptr;
   }
   std::optional<std::string> entry = source.Find(path, loader->second.kind);
-  if (!entry) return nullptr;
+  if (!entry) {
+    // Once per bundle and path: a screen may ask for the same missing picture every frame.
+    const std::string where = source.Describe();
+    if (m_MissingFromSources.emplace(where, path).second)
+      Log::Warning("resources: nothing found at " + std::string(path) + " in " + where);
+    return nullptr;
+  }
   std::optional<std::vector<uint8_t>> bytes = source.Read(*entry);
   if (!bytes) return nullptr;
   std::shared_ptr<void> asset = loader->second.decode(*bytes, *entry, source);

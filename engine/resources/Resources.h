@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -111,6 +112,8 @@ class Resources {
   std::vector<std::shared_ptr<AssetSource>> m_Sources;
   std::map<std::type_index, ErasedLoader> m_Loaders;
   std::map<CacheKey, std::shared_ptr<void>> m_Cache;
+  // (source described, path) of entries already reported missing from a source.
+  std::set<std::pair<std::string, std::string>> m_MissingFromSources;
 };
 
 }  // namespace engine

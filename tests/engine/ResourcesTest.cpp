@@ -151,4 +151,23 @@ TEST_F(ResourcesTest, SourcesAreSearchedInOrder) {
   EXPECT_EQ(resources.LoadText("Only"), std::nullopt);
 }
 
+TEST_F(ResourcesTest, AnEntryMissingFromASourceIsReportedOncePerSourceAndPath) {
+  engine::Resources resources({std::make_shared<engine::ResourceFolder>(root)});
+  const engine::ResourceFolder bundle(root / "Scripts");
+  const engine::ResourceFolder other(root / "Textures");
+  test::LogCapture log;
+  EXPECT_EQ(resources.LoadFrom<std::string>(bundle, "Notes")->size(), 10u);
+  EXPECT_TRUE(log.Messages().empty()) << "a found entry says nothing";
+  for (int ask = 0; ask < 3; ++ask) {
+    EXPECT_EQ(resources.LoadFrom<std::string>(bundle, "Missing"), nullptr);
+    EXPECT_EQ(resources.LoadFrom<std::string>(other, "Missing"), nullptr);
+    EXPECT_EQ(resources.LoadFrom<std::string>(bundle, "Gone"), nullptr);
+  }
+  ASSERT_EQ(log.Messages().size(), 3u);
+  EXPECT_NE(log.Messages()[0].find("nothing found at Missing in "), std::string::npos);
+  EXPECT_NE(log.Messages()[0].find("Scripts"), std::string::npos) << log.Messages()[0];
+  EXPECT_NE(log.Messages()[1].find("Textures"), std::string::npos) << log.Messages()[1];
+  EXPECT_NE(log.Messages()[2].find("nothing found at Gone"), std::string::npos);
+}
+
 }  // namespace
