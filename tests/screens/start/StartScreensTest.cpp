@@ -5,6 +5,8 @@
 #include "screens/loading/UILoading.h"
 #include "screens/prologue/UIPrologue.h"
 #include "tests/screens/common/MenuFixture.h"
+#include "ui/UIPanel.h"
+#include "ui/UISprite.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ TEST_F(StartScreensTest, ThePrologueScrollsShowsItsSkipButtonAfterTwoSecondsAndS
   GameManager::Instance()->Push<UIPrologue>(Constants::kPREFAB_UI_PROLOGUE);
   UIPrologue* prologue = Screen<UIPrologue>();
   ASSERT_NE(prologue, nullptr);
-  const engine::Vec3& text = Part<UIPrologue>("Text").transform().localPosition;
+  const engine::Vec3& text = Part<UIPrologue>("Scroll/Text").transform().localPosition;
   const float start = text.y;
   harness.Step(1, kFRAME);
   EXPECT_FLOAT_EQ(text.y - start, prologue->kPROLOGUE_SPEED) << "per frame, not per second";
@@ -48,6 +50,13 @@ TEST_F(StartScreensTest, ThePrologueScrollsShowsItsSkipButtonAfterTwoSecondsAndS
   const float before = text.y;
   harness.Step(1, kFRAME);
   EXPECT_FLOAT_EQ(text.y - before, prologue->kPROLOGUE_SKIP_SPEED);
+
+  // The text is clipped away below the skip button instead of passing under it.
+  const auto* scroll = Part<UIPrologue>("Scroll").GetComponent<ui::UIPanel>();
+  ASSERT_TRUE(scroll->Clips());
+  const float skipBottom = Part<UIPrologue>("Skip").transform().localPosition.y -
+                           Part<UIPrologue>("Skip").GetComponent<ui::UISprite>()->Height() / 2.0f;
+  EXPECT_LE(scroll->ClipCenter().y + scroll->ClipSize().y / 2, skipBottom);
 
   const float limit = prologue->LimitY();
   EXPECT_GT(limit, 640) << "the text leaves the screen's top before it closes";
