@@ -130,7 +130,20 @@ TEST_F(UIGalleryTest, TheFirstViewPaysTheRewardOnceThenOpensTheFullView) {
   EXPECT_EQ(illust->StoryIndex(), 1);
   engine::GameObject& picture = Part<UIGalleryIllust>("Illust");
   EXPECT_EQ(picture.GetComponent<ui::UITexture>()->MainTexturePicture()->Height(), 900);
-  EXPECT_EQ(picture.transform().localPosition.y, 140) << "shorter than the screen";
+  EXPECT_EQ(picture.transform().localPosition.y, 90) << "shorter than the screen";
+  // Between the top bar (96 high at the screen's top) and the title, which sits above the buttons.
+  constexpr float kTOP_BAR_BOTTOM = 640 - 96;
+  const float pictureBottom = picture.transform().localPosition.y - 900 / 2.0f;
+  EXPECT_LE(picture.transform().localPosition.y + 900 / 2.0f, kTOP_BAR_BOTTOM);
+  engine::GameObject& title = Part<UIGalleryIllust>("TitleRoot");
+  const float titleHeight = static_cast<float>(title.GetComponent<ui::UISprite>()->Height());
+  EXPECT_LE(title.transform().localPosition.y + titleHeight / 2, pictureBottom);
+  const float buttonsTop =
+      Part<UIGalleryIllust>("Buttons").transform().localPosition.y +
+      static_cast<float>(
+          Part<UIGalleryIllust>("Buttons/Share").GetComponent<ui::UISprite>()->Height()) /
+          2;
+  EXPECT_GE(title.transform().localPosition.y - titleHeight / 2, buttonsTop);
   Capture("gallery_illust");
 
   harness.PressBack();
