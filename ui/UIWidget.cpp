@@ -76,7 +76,8 @@ void UIWidget::SubmitMesh(engine::DrawList& list, const ScreenMapping& mapping,
     v.position = mapping.ToScreen(t.TransformPoint(v.position));
   const UIPanel* panel = Panel();
   list.Submit(Key(), std::move(texture), mesh.vertices, mesh.indices, ScreenClip(panel, mapping),
-              ScreenMask(panel, mapping));
+              ScreenMask(panel, mapping),
+              m_Material ? m_Material->Drawing() : engine::DrawEffect{});
 }
 
 std::optional<engine::ScreenRect> ScreenClip(const UIPanel* panel, const ScreenMapping& mapping) {

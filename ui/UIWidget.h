@@ -61,8 +61,8 @@ class UIWidget : public engine::Component, public engine::ColorAnimatable {
   void SetPivot(Pivot pivot) { m_Pivot = pivot; }
   int Depth() const { return m_Depth; }
   void SetDepth(int depth) { m_Depth = depth; }
-  // The drawing effect of the widget, none for plain drawing; its parameters are kept
-  // even where the renderer cannot show them.
+  // The drawing effect of the widget, none for plain drawing; the renderer draws it
+  // with the parameter value of the frame.
   const std::shared_ptr<engine::Material>& GetMaterial() const { return m_Material; }
   void SetMaterial(std::shared_ptr<engine::Material> material) { m_Material = std::move(material); }
   engine::Color GetColor() const { return m_Color; }

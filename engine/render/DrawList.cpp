@@ -40,7 +40,8 @@ ScreenRect ScreenRect::Intersect(const ScreenRect& o) const {
 
 void DrawList::Submit(DrawKey key, std::shared_ptr<Texture> texture,
                       std::span<const Vertex> vertices, std::span<const int> indices,
-                      std::optional<ScreenRect> clip, std::optional<ClipMask> mask) {
+                      std::optional<ScreenRect> clip, std::optional<ClipMask> mask,
+                      DrawEffect effect) {
   if (vertices.empty() || indices.empty()) return;
   DrawCommand command;
   command.key = key;
@@ -52,6 +53,7 @@ void DrawList::Submit(DrawKey key, std::shared_ptr<Texture> texture,
   command.indexCount = static_cast<uint32_t>(indices.size());
   command.clip = clip;
   command.mask = std::move(mask);
+  command.effect = effect;
   m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
   m_Indices.insert(m_Indices.end(), indices.begin(), indices.end());
   m_Commands.push_back(std::move(command));
@@ -94,6 +96,8 @@ uint64_t DrawList::CommandDigest(const DrawCommand& c) const {
     d.Add(c.mask->texture ? c.mask->texture->GetPicture().Version() : 0);
     d.Add(c.mask->rect);
   }
+  d.Add(c.effect.kind);
+  d.Add(c.effect.amount);
   for (uint32_t i = 0; i < c.vertexCount; ++i) d.Add(m_Vertices[c.firstVertex + i]);
   for (uint32_t i = 0; i < c.indexCount; ++i) d.Add(m_Indices[c.firstIndex + i]);
   return d.Value();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawEffect.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ struct DrawCommand {
   uint32_t firstIndex = 0, indexCount = 0;
   std::optional<ScreenRect> clip;
   std::optional<ClipMask> mask;
+  DrawEffect effect;  // the widget's material, drawn by the renderer
 };
 
 // The frame's draw submissions. Anything that draws (widgets, particles, video
@@ -60,7 +62,7 @@ struct DrawCommand {
 // that order. Clear keeps the buffers' capacity, so a steady screen allocates nothing.
 //
 // Generic submission for code outside the widget toolkit:
-//   list.Submit(key, texture, vertices, indices, clip, mask);  // any triangle list
+//   list.Submit(key, texture, vertices, indices, clip, mask, effect);  // any triangle list
 //   list.SubmitQuad(key, texture, corners, uvs, color);   // one possibly rotated quad
 // Vertices are in screen design pixels (top-left origin); indices refer to the
 // vertices of the same call.
@@ -68,7 +70,7 @@ class DrawList {
  public:
   void Submit(DrawKey key, std::shared_ptr<Texture> texture, std::span<const Vertex> vertices,
               std::span<const int> indices, std::optional<ScreenRect> clip = std::nullopt,
-              std::optional<ClipMask> mask = std::nullopt);
+              std::optional<ClipMask> mask = std::nullopt, DrawEffect effect = {});
   // Corners in order top-left, top-right, bottom-right, bottom-left; uvs likewise.
   void SubmitQuad(DrawKey key, std::shared_ptr<Texture> texture, const Vec2 (&corners)[4],
                   const Vec2 (&uvs)[4], Color color, std::optional<ScreenRect> clip = std::nullopt);

@@ -20,6 +20,12 @@ SDL_Rect ToPixels(const ScreenRect& r) {
           static_cast<int>(std::ceil(r.y + r.height)) - y};
 }
 
+// SDL refuses uvs outside the texture, so a shifted copy is held at the picture's edge:
+// its picture is squeezed by the shift instead of slid past the edge.
+Vec2 ShiftedUv(Vec2 uv, Vec2 offset) {
+  return {Clamp01(uv.x + offset.x), Clamp01(uv.y + offset.y)};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, int designWidth, int designHeight)
@@ -112,17 +118,22 @@ void Renderer::FillArea(const ScreenRect& rect, Color color) {
 }
 
 void Renderer::DrawOne(const DrawList& list, const DrawCommand& command) {
-  const SDL_Rect clip = ToPixels(InArea(command.clip.value_or(m_Area)));
-  if (clip.w <= 0 || clip.h <= 0) return;
-  SDL_RenderSetClipRect(m_Renderer, &clip);
-  m_Scratch.clear();
-  for (uint32_t i = 0; i < command.vertexCount; ++i) {
-    const Vertex& v = list.Vertices()[command.firstVertex + i];
-    m_Scratch.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+  const ScreenRect clip = InArea(command.clip.value_or(m_Area));
+  SDL_Texture* texture = Upload(command.texture);
+  BuildEffectPasses(command.effect, list.CommandBounds(command), m_Passes);
+  for (const EffectPass& pass : m_Passes) {
+    const SDL_Rect pixels = ToPixels(pass.band ? clip.Intersect(*pass.band) : clip);
+    if (pixels.w <= 0 || pixels.h <= 0) continue;
+    SDL_RenderSetClipRect(m_Renderer, &pixels);
+    m_Scratch.clear();
+    for (uint32_t i = 0; i < command.vertexCount; ++i) {
+      const Vertex& v = list.Vertices()[command.firstVertex + i];
+      const Vec2 uv = pass.uvOffset == Vec2{} ? v.uv : ShiftedUv(v.uv, pass.uvOffset);
+      m_Scratch.push_back({{v.position.x, v.position.y}, ToSdl(v.color * pass.tint), {uv.x, uv.y}});
+    }
+    SDL_RenderGeometry(m_Renderer, texture, m_Scratch.data(), static_cast<int>(m_Scratch.size()),
+                       &list.Indices()[command.firstIndex], static_cast<int>(command.indexCount));
   }
-  SDL_RenderGeometry(m_Renderer, Upload(command.texture), m_Scratch.data(),
-                     static_cast<int>(m_Scratch.size()), &list.Indices()[command.firstIndex],
-                     static_cast<int>(command.indexCount));
 }
 
 // The commands under a mask are clipped to its rectangle, so only that part of the layer

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/EffectPasses.h"
 #include "engine/render/Picture.h"
 
 #include <SDL2/SDL_render.h>
@@ -42,6 +43,7 @@ class Renderer {
   };
   SDL_Texture* Upload(const std::shared_ptr<Texture>& texture);
   void DropDeadTextures();
+  // Draws a command once, or as the copies its effect asks for.
   void DrawOne(const DrawList& list, const DrawCommand& command);
   // Sets the pixels of a rectangle of the current target, blending nothing.
   void FillArea(const ScreenRect& rect, Color color);
@@ -56,6 +58,7 @@ class Renderer {
   SDL_Texture* m_Target = nullptr;
   SDL_Texture* m_Layer = nullptr;
   std::vector<SDL_Vertex> m_Scratch;  // one command's vertices, reused
+  std::vector<EffectPass> m_Passes;   // one command's copies, reused
   int m_Width, m_Height;
   ScreenRect m_Area;  // what the frame being drawn covers
   std::unordered_map<uint64_t, GpuTexture> m_Textures;

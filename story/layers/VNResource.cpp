@@ -1,8 +1,6 @@
 #include "story/layers/VNResource.h"
 
-#include <map>
-
-#include "engine/media/Material.h"
+#include "engine/media/MaterialRegistry.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/util/SDebug.h"
 #include "story/layers/VNTools.h"
@@ -25,11 +23,16 @@ std::string StoryPath(std::string_view format, int32_t number) {
 }
 
 std::shared_ptr<engine::Material> SharedMaterial(const std::string& name) {
-  if (name.empty()) return nullptr;
-  static std::map<std::string, std::shared_ptr<engine::Material>> materials;
-  std::shared_ptr<engine::Material>& material = materials[name];
-  if (!material) material = std::make_shared<engine::Material>(name);
-  return material;
+  // The effect materials the story templates name.
+  static const bool registered = [] {
+    engine::MaterialRegistry& registry = engine::MaterialRegistry::Shared();
+    registry.Register("Blur", engine::DrawEffectKind::Blur);
+    registry.Register("Refraction", engine::DrawEffectKind::Refraction);
+    registry.Register("Hologram", engine::DrawEffectKind::Hologram);
+    return true;
+  }();
+  (void)registered;
+  return engine::MaterialRegistry::Shared().Get(name);
 }
 
 }  // namespace Quillmark

@@ -61,13 +61,15 @@ void GameLayersFixture::TearDown() {
   StoryFixture::TearDown();
 }
 
-void GameLayersFixture::Capture(const std::string& name) {
+engine::Picture GameLayersFixture::Capture(const std::string& name) {
   engine::DrawList list;
   ui::SubmitWidgets(h.scene(), list);
   list.Sort();
   CaptureDisplay().GetRenderer().Draw(list);
   std::filesystem::create_directories("story_captures");
-  EXPECT_TRUE(CaptureDisplay().GetRenderer().Capture().SavePng("story_captures/" + name));
+  engine::Picture frame = CaptureDisplay().GetRenderer().Capture();
+  EXPECT_TRUE(frame.SavePng("story_captures/" + name));
+  return frame;
 }
 
 }  // namespace storytest

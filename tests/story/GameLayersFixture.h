@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Picture.h"
 #include "engine/resources/ResourceFolder.h"
 #include "tests/story/StoryTestKit.h"
 
@@ -15,8 +16,8 @@ class GameLayersFixture : public StoryFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // Saves the drawn scene as story_captures/<name> in the test folder.
-  void Capture(const std::string& name);
+  // Saves the drawn scene as story_captures/<name> in the test folder and returns it.
+  engine::Picture Capture(const std::string& name);
 
  private:
   std::shared_ptr<engine::ResourceFolder> m_Art;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/Constants.h"
@@ -37,6 +38,23 @@ constexpr const char* kEMOTION_ROWS = R"([
    "CHARACTER": [{"CODE": 2, "BODY": 1, "FACE": 16, "POSITION": 1},
                  {"CODE": 3, "BODY": 1, "FACE": 0, "POSITION": 2}],
    "SCRIPT": {"ENGLISH": "Both calm down.", "TYPE": 1},
+   "ESCAPE": 1}])";
+
+// Scenery and two characters, plain and then with the background blurred and the left
+// character in hologram.
+constexpr const char* kSCENERY_ROW = R"([
+  {"INDEX": 1,
+   "BG": {"IMAGE_NAME": "bg_ruined_city", "EFFECT": 0},
+   "CHARACTER": [{"CODE": 2, "BODY": 1, "FACE": 16, "POSITION": 1},
+                 {"CODE": 3, "BODY": 1, "FACE": 0, "POSITION": 2}],
+   "SCRIPT": {"ENGLISH": "The city wavers; one of them is only a projection.", "TYPE": 1},
+   "ESCAPE": 1}])";
+constexpr const char* kEFFECTS_ROW = R"([
+  {"INDEX": 1,
+   "BG": {"IMAGE_NAME": "bg_ruined_city", "EFFECT": 25, "DURATION": -1},
+   "CHARACTER": [{"CODE": 2, "BODY": 1, "FACE": 16, "POSITION": 1, "EFFECT": 27, "DURATION": 0},
+                 {"CODE": 3, "BODY": 1, "FACE": 0, "POSITION": 2}],
+   "SCRIPT": {"ENGLISH": "The city wavers; one of them is only a projection.", "TYPE": 1},
    "ESCAPE": 1}])";
 
 constexpr int kEMOTION_MARKS = 5;  // drawn in the emotion atlas
@@ -99,6 +117,36 @@ TEST_F(StoryRowCaptureTest, BackgroundCharactersIllustrationAndEffectSitWhereThe
   EXPECT_LT(left.CentreX(), 0);
   EXPECT_GT(right.CentreX(), 0);
   EXPECT_LT(left.bottom, 0);  // standing from the lower half
+}
+
+TEST_F(StoryRowCaptureTest, BlurredBackgroundAndHologramCharacterShowTheirEffects) {
+  Load(kSCENERY_ROW);
+  ASSERT_TRUE(story->Play(Quillmark::VNScriptInterpreter::kSCRIPT_TYPE::Script));
+  TypeOut();
+  const engine::Picture plain = Capture("row_plain.png");
+  const Box figure = PicturesOf(Slot(0)->gameObject());
+
+  Load(kEFFECTS_ROW);
+  ASSERT_TRUE(story->Play(Quillmark::VNScriptInterpreter::kSCRIPT_TYPE::Script));
+  TypeOut();
+  const engine::Picture effects = Capture("row_blur_and_hologram.png");
+
+  // Screen pixels of the figure's middle, world y up from the screen's centre.
+  const int x = static_cast<int>(figure.CentreX()) + 360;
+  const int y = 640 - static_cast<int>(figure.CentreY());
+  const engine::Color before = plain.GetPixel(x, y), after = effects.GetPixel(x, y);
+  EXPECT_GT(after.b - after.r, before.b - before.r + 0.1f);  // turned towards cyan
+
+  // The blur softens the scenery: its edges are spread over several small steps, so the
+  // squared steps between neighbouring pixels above the figures add up to less.
+  auto roughness = [](const engine::Picture& frame) {
+    float sum = 0;
+    for (int py = 20; py < 200; ++py)
+      for (int px = 20; px < 700; ++px)
+        sum += std::pow(frame.GetPixel(px + 1, py).r - frame.GetPixel(px, py).r, 2.0f);
+    return sum;
+  };
+  EXPECT_LT(roughness(effects), 0.8f * roughness(plain));
 }
 
 TEST_F(StoryRowCaptureTest, CharactersShowTheEmotionMarksTheirRowAsksFor) {
