@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "engine/render/DrawEffect.h"
+#include "engine/core/DrawEffect.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/DrawEffect.h"
 #include "engine/core/Math.h"
-#include "engine/render/DrawEffect.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/DrawEffect.h"
+#include "engine/core/DrawEffect.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/render/DrawEffect.h"
+#include "engine/core/DrawEffect.h"
 
 namespace engine {
 
