@@ -10,13 +10,13 @@
 #include "engine/media/RegisterMediaComponents.h"
 #include "engine/render/Display.h"
 #include "engine/store/KeyValueStore.h"
+#include "framework/core/RegisterFrameworkComponents.h"
 #include "framework/core/kTAG.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/resources/PreferenceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/text/LocalizationSettings.h"
 #include "framework/text/TextManager.h"
-#include "framework/widgets/RegisterFrameworkWidgets.h"
 #include "screens/RegisterScreenComponents.h"
 #include "story/RegisterStoryComponents.h"
 #include "ui/RegisterUiComponents.h"
@@ -48,7 +48,7 @@ HudTest::HudTest() : audio(std::make_shared<engine::RecordingAudioBackend>()) {
   engine::KeyValueStore::SetShared(engine::KeyValueStore::OpenInMemory());
   ui::RegisterUiComponents();
   engine::RegisterMediaComponents();
-  RegisterFrameworkWidgets();
+  RegisterFrameworkComponents();
   RegisterStoryComponents();
   RegisterScreenComponents();
   engine::Scene& scene = harness.scene();

@@ -1,10 +1,13 @@
 // The story player over the shipped tables and templates: its music, the option bar's
-// auto and skip buttons, and the backlog pausing the choice timer.
+// auto, log and skip buttons, and the backlog pausing the choice timer.
 
 #include <gtest/gtest.h>
 
+#include "app/Constants.h"
 #include "data/store/DataManager.h"
+#include "framework/screens/ScreenTaps.h"
 #include "framework/sound/SoundManager.h"
+#include "screens/common/UITopBar.h"
 #include "story/backlog/UIStoryLog.h"
 #include "story/backlog/UIStoryLogSlot.h"
 #include "story/choice/UISelect.h"
@@ -87,6 +90,34 @@ TEST_F(StoryOptionBarTest, TheAutoButtonTogglesFastAutoAndSkipStopsOnTheChoice) 
   ASSERT_EQ(Story().GetCurrentIndex(), 1);
   Screen<UIStoryOption>()->OnTouchskip();
   EXPECT_EQ(Story().GetCurrentIndex(), kRADIO_CHOICE_ROW) << "skip stops on the choice";
+}
+
+// The top bar the lobby opened stays over a target story; the option bar and the backlog
+// keep their buttons clear of it.
+TEST_F(StoryOptionBarTest, TheLogButtonAndTheBacklogsCloseTakeTapsBesideTheTopBar) {
+  GameManager::Instance()->Push<UITopBar>(Constants::kPREFAB_UI_COMMON_TOP_BAR);
+  Story().PlayStory(kRADIO_STORY, true, false);
+  harness.Step(5, kFRAME);
+  ASSERT_TRUE(GameManager::Instance()->IsActive<UITopBar>());
+  ASSERT_EQ(Story().GetCurrentIndex(), 1);
+
+  Quillmark::TapCheck log;
+  for (const char* button : {"Auto", "Log", "Skip"}) {
+    const Quillmark::TapCheck check = Quillmark::CheckTap(*Part<UIStoryOption>(button));
+    EXPECT_TRUE(check.tappable) << button << ": " << check.refusal;
+    if (std::string(button) == "Log") log = check;
+  }
+  ASSERT_TRUE(log.tappable);
+  harness.Tap(log.screenPoint.x, log.screenPoint.y);
+  harness.Step(5, kFRAME);
+  EXPECT_TRUE(GameManager::Instance()->IsActive<UIStoryLog>());
+  EXPECT_EQ(Story().GetCurrentIndex(), 1) << "the tap does not reach the story";
+
+  const Quillmark::TapCheck close = Quillmark::CheckTap(*Part<UIStoryLog>("Frame/Close"));
+  ASSERT_TRUE(close.tappable) << close.refusal;
+  harness.Tap(close.screenPoint.x, close.screenPoint.y);
+  harness.Step(5, kFRAME);
+  EXPECT_FALSE(GameManager::Instance()->IsActive<UIStoryLog>());
 }
 
 TEST_F(StoryOptionBarTest, DoubleSpeedAutoReachesTheChoiceSoonerThanFast) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Constants.h"
+#include "screens/common/UITopBar.h"
 #include "story/backlog/UIStoryLog.h"
 #include "story/backlog/UIStoryLogSlot.h"
 #include "story/manager/StoryManager.h"
@@ -19,6 +21,8 @@ class StoryOptionCapturesTest : public test::HudTest {
   StoryOptionCapturesTest() {
     SetUser(R"({"USER": {"NAME": "하늘", "DATE": 9}})");
     StoryManager::Instance()->Initialization(true);
+    // The lobby's top bar stays over a target story.
+    Quillmark::GameManager::Instance()->Push<UITopBar>(Constants::kPREFAB_UI_COMMON_TOP_BAR);
     StoryManager::Instance()->PlayStory(kRADIO_STORY, true, false);
   }
   void TapUntilRow(int32_t row) {
