@@ -52,6 +52,7 @@ int main() {
   std::filesystem::create_directories(folder);
   server::ServerSettings settings;
   settings.databasePath = (folder / "backend.db").string();
+  settings.workerThreads = server::kServerWorkerThreads;
   server::EmbeddedBackend backend;
   std::string error;
   if (!backend.Start(settings, error)) {

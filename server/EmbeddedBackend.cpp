@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -16,8 +17,6 @@ namespace server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-// A kept-alive connection holds its worker, so the pool is sized for many clients at once.
-constexpr std::size_t kWorkerThreads = 64;
 constexpr std::size_t kRequestsPerConnection = 1000;
 
 // The library's default also sets SO_REUSEPORT, which lets a second server share a port that
@@ -59,7 +58,9 @@ bool EmbeddedBackend::Start(const ServerSettings& settings, std::string& error) 
     return false;
   }
   AddRoutes(running->http, running->backend, running->content);
-  running->http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  running->http.new_task_queue = [workers = std::max<std::size_t>(settings.workerThreads, 1)] {
+    return new httplib::ThreadPool(workers);
+  };
   running->http.set_keep_alive_timeout(1);
   // The library closes a kept-alive connection after five requests; reconnecting costs a
   // busy client a connection set-up and a fresh wait for a worker every fifth call.

@@ -49,6 +49,7 @@ bool LoadSecretsFile(const std::string& path, ServerSettings& settings, std::str
 std::optional<ServerSettings> ParseServerArguments(int argc, const char* const* argv,
                                                    std::string& error) {
   ServerSettings settings;
+  settings.workerThreads = kServerWorkerThreads;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     if (flag == "--test-mode") {

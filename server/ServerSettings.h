@@ -10,6 +10,10 @@
 
 namespace server {
 
+// Request workers of a server for many clients (the program and the load benchmark): a
+// kept-alive connection holds its worker.
+constexpr std::size_t kServerWorkerThreads = 64;
+
 struct ServerSettings {
   std::string databasePath = ":memory:";
   // The server data document the database starts with (JSON); empty: an empty document.
@@ -24,6 +28,9 @@ struct ServerSettings {
   bool testMode = false;
   // 0 picks a free port.
   int port = 0;
+  // Requests served at once. The default suits the game's own backend, which serves one player
+  // whose calls close their connections; each idle worker still costs a thread stack.
+  std::size_t workerThreads = 8;
   std::size_t maxBodyBytes = 1 << 20;
   // A request's head and body must arrive within this from its first byte.
   std::chrono::milliseconds requestReadLimit{10'000};

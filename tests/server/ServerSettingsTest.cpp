@@ -37,6 +37,7 @@ TEST(ServerSettingsTest, DefaultsAreSafe) {
   EXPECT_TRUE(settings->adminKey.empty());
   EXPECT_FALSE(settings->testMode);
   EXPECT_EQ(settings->port, 0);
+  EXPECT_EQ(settings->workerThreads, kServerWorkerThreads);
 }
 
 TEST(ServerSettingsTest, BadFlagsAreReported) {
