@@ -42,19 +42,42 @@ SDL_RWops* VectorWriter(std::vector<uint8_t>& out) {
 
 Picture::Picture(int width, int height, Color fill)
     : m_Width(width > 0 ? width : 0), m_Height(height > 0 ? height : 0) {
-  m_Pixels.resize(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height) * 4);
+  m_Pixels.resize(PixelBytes());
   const uint8_t rgba[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
   for (size_t i = 0; i < m_Pixels.size(); ++i) m_Pixels[i] = rgba[i % 4];
 }
 
+const std::vector<uint8_t>& Picture::Pixels() const {
+  RestorePixels();
+  return m_Pixels;
+}
+
+void Picture::ReleasePixels() {
+  if (m_Png) std::vector<uint8_t>().swap(m_Pixels);
+}
+
+void Picture::RestorePixels() const {
+  if (!m_Png || !m_Pixels.empty()) return;
+  if (std::optional<Picture> decoded = DecodeRgba(*m_Png)) m_Pixels = std::move(decoded->m_Pixels);
+  // Decoded once already, so only a failing allocation leaves it short: read as clear.
+  if (m_Pixels.size() != PixelBytes()) m_Pixels.assign(PixelBytes(), 0);
+}
+
+void Picture::PrepareWrite() {
+  RestorePixels();
+  m_Png.reset();
+}
+
 Color Picture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return Color::Clear();
+  RestorePixels();
   const uint8_t* p = &m_Pixels[Offset(x, y)];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Picture::SetPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return;
+  PrepareWrite();
   uint8_t* p = &m_Pixels[Offset(x, y)];
   p[0] = ToByte(color.r);
   p[1] = ToByte(color.g);
@@ -63,7 +86,8 @@ void Picture::SetPixel(int x, int y, Color color) {
 }
 
 bool Picture::SetPixels(std::vector<uint8_t> rgba) {
-  if (rgba.size() != m_Pixels.size()) return false;
+  if (rgba.size() != PixelBytes()) return false;
+  m_Png.reset();
   m_Pixels = std::move(rgba);
   return true;
 }
@@ -102,6 +126,12 @@ std::optional<Picture> Picture::DecodePng(const std::vector<uint8_t>& bytes) {
     Log::Error("PNG refused: larger than 4096 pixels on a side");
     return std::nullopt;
   }
+  std::optional<Picture> picture = DecodeRgba(bytes);
+  if (picture) picture->m_Png = std::make_shared<const std::vector<uint8_t>>(bytes);
+  return picture;
+}
+
+std::optional<Picture> Picture::DecodeRgba(const std::vector<uint8_t>& bytes) {
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = IMG_LoadPNG_RW(in);
   SDL_RWclose(in);
@@ -136,6 +166,7 @@ std::optional<Picture> Picture::LoadPng(const std::string& filePath) {
 std::vector<uint8_t> Picture::EncodePng() const {
   std::vector<uint8_t> out;
   if (Empty()) return out;
+  RestorePixels();
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(m_Pixels.data()), m_Width, m_Height,
                                          32, m_Width * 4, SDL_PIXELFORMAT_ABGR8888);

@@ -65,6 +65,7 @@ SDL_Texture* Renderer::Upload(const std::shared_ptr<Texture>& texture) {
   if (gpu.version != picture.Version()) {
     SDL_UpdateTexture(gpu.texture, nullptr, picture.Pixels().data(), picture.Width() * 4);
     gpu.version = picture.Version();
+    texture->GetPicture().ReleasePixels();
   }
   return gpu.texture;
 }

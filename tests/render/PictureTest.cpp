@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,34 @@ TEST(PictureTest, PngRoundTripKeepsEveryPixel) {
   EXPECT_EQ(decoded->Width(), 4);
   EXPECT_EQ(decoded->Height(), 3);
   EXPECT_EQ(decoded->Pixels(), picture.Pixels());
+}
+
+// The renderer releases an uploaded picture's pixels: a decoded, unwritten picture reads the
+// same pixels again from its PNG; a written or made one never loses its pixels.
+TEST(PictureTest, ReleasedPixelsOnlyOfUnwrittenDecodedPicturesAndReadBackTheSame) {
+  engine::Picture made(2, 2, engine::Color{1, 0, 0, 1});
+  made.SetPixel(1, 1, engine::Color{0, 1, 0, 1});
+  const std::vector<uint8_t> original = made.Pixels();
+  std::optional<engine::Picture> decoded = engine::Picture::DecodePng(made.EncodePng());
+  ASSERT_TRUE(decoded.has_value());
+  const uint64_t version = decoded->Version();
+
+  decoded->ReleasePixels();
+  EXPECT_EQ(decoded->Width(), 2);
+  EXPECT_FALSE(decoded->Empty());
+  EXPECT_EQ(decoded->Version(), version);
+  EXPECT_EQ(decoded->GetPixel(1, 1), (engine::Color{0, 1, 0, 1}));
+  decoded->ReleasePixels();
+  EXPECT_EQ(decoded->Pixels(), original);
+
+  decoded->ReleasePixels();
+  decoded->SetPixel(0, 0, engine::Color::White());
+  decoded->ReleasePixels();
+  EXPECT_EQ(decoded->GetPixel(0, 0), engine::Color::White());
+  EXPECT_EQ(decoded->GetPixel(1, 1), (engine::Color{0, 1, 0, 1}));
+
+  made.ReleasePixels();
+  EXPECT_EQ(made.Pixels(), original);
 }
 
 TEST(PictureTest, BadPngIsNoneNotACrash) {
