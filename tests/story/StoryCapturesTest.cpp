@@ -4,24 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/Constants.h"
 #include "data/store/DataManager.h"
-#include "engine/render/Display.h"
 #include "story/choice/UISelect.h"
+#include "tests/story/StoryCapture.h"
 #include "tests/story/StoryTestKit.h"
 #include "ui/UICamera.h"
 #include "ui/UIWidget.h"
-#include "ui/UiDrawing.h"
 
 namespace storytest {
 namespace {
-
-engine::Display& CaptureDisplay() {
-  static engine::Display display({.title = "story captures", .headless = true});
-  return display;
-}
 
 constexpr const char* kEPISODE = R"([
   {"INDEX": 1, "SCRIPT": {"ENGLISH": "벙커의 문이 천천히 열렸다. The shelter door slid open, and cold air rushed in.", "TYPE": 1}},
@@ -41,30 +33,17 @@ class StoryCapturesTest : public StoryFixture {
  protected:
   void SetUp() override {
     StoryFixture::SetUp();
-    CaptureDisplay();
+    OpenCaptureDisplay();
     DataManager::Instance()->UserData().NAME = "하늘 Haneul";
     h.scene().CreateObject("UICamera")->AddComponent<ui::UICamera>();
     script->gameObject().SetActive(false);  // the fixture's bare talk box is not drawn
-    story->LayerLinks().m_Script = Open<UIScript>(Constants::kPREFAB_UI_VN_SCRIPT);
-    story->LayerLinks().m_Select = Open<UISelect>(Constants::kPREFAB_UI_VN_SELECT);
+    story->LayerLinks().m_Script = OpenLayer<UIScript>(Constants::kPREFAB_UI_VN_SCRIPT);
+    story->LayerLinks().m_Select = OpenLayer<UISelect>(Constants::kPREFAB_UI_VN_SELECT);
     Load(kEPISODE, kOPTIONS);
     story->Play(Quillmark::VNScriptInterpreter::kSCRIPT_TYPE::Script);
   }
-  template <typename L>
-  L* Open(std::string_view path) {
-    engine::GameObject* object = engine::Templates::Instantiate(std::string(path), nullptr);
-    L* layer = object->GetComponent<L>();
-    layer->Initialization();
-    layer->Hide();
-    return layer;
-  }
   void Capture(const std::string& name) {
-    engine::DrawList list;
-    ui::SubmitWidgets(h.scene(), list);
-    list.Sort();
-    CaptureDisplay().GetRenderer().Draw(list);
-    std::filesystem::create_directories("story_captures");
-    EXPECT_TRUE(CaptureDisplay().GetRenderer().Capture().SavePng("story_captures/" + name));
+    SaveStoryCapture(h.scene(), name);
     for (const auto& root : h.scene().Roots()) ExpectOnScreen(*root, name);
   }
   // Every widget shown lies inside the screen (centre origin, 720 x 1280).
