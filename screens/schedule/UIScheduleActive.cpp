@@ -35,6 +35,7 @@ void UIScheduleActive::VisitFields(engine::FieldVisitor& v) {
   v.Field("m_GridOfStat", m_GridOfStat);
   v.Field("m_GridOfInven", m_GridOfInven);
   v.Field("m_RootOfReward", m_RootOfReward);
+  v.Field("m_RootOfEmptyReward", m_RootOfEmptyReward);
   v.Field("m_RootOfBtnSkip", m_RootOfBtnSkip);
   v.Field("m_TextureOfIllust", m_TextureOfIllust);
   v.Field("m_TextureOfUser", m_TextureOfUser);
@@ -81,6 +82,7 @@ void UIScheduleActive::Initialization() {
   manager.SuccessCount(active.SUCCESS_COUNT);
   if (m_RootOfResult) m_RootOfResult->SetActive(false);
   AddStatUI();
+  UpdateEmptyReward();
   if (m_LabelOfCoin) m_LabelOfCoin->SetText("0");
 }
 
@@ -162,6 +164,10 @@ void UIScheduleActive::SetAnimationSpeed(float speed) {
 void UIScheduleActive::HideUI() {
   if (m_RootOfStat) m_RootOfStat->SetActive(false);
   if (m_RootOfReward) m_RootOfReward->SetActive(false);
+}
+
+void UIScheduleActive::UpdateEmptyReward() {
+  if (m_RootOfEmptyReward) m_RootOfEmptyReward->SetActive(m_ListOfRewardSlot.empty());
 }
 
 void UIScheduleActive::DisposeObject() {

@@ -63,6 +63,7 @@ class UIScheduleActive : public Quillmark::SLayer, public engine::MethodTarget {
   void UpdateGrade();
   void UpdateDay(int32_t day);
   void HideUI();
+  void UpdateEmptyReward();
   // The pay check of a day; false when the schedule has ended for lack of pay.
   bool CheckPay();
   void RollDay();
@@ -83,6 +84,8 @@ class UIScheduleActive : public Quillmark::SLayer, public engine::MethodTarget {
   engine::Ref<ui::UIGrid> m_GridOfStat;
   engine::Ref<ui::UIGrid> m_GridOfInven;
   engine::Ref<engine::GameObject> m_RootOfReward;
+  // The hint shown in the reward frame while no new item is in it.
+  engine::Ref<engine::GameObject> m_RootOfEmptyReward;
   engine::Ref<engine::GameObject> m_RootOfBtnSkip;
   engine::Ref<ui::UITexture> m_TextureOfIllust;
   engine::Ref<ui::UITexture> m_TextureOfUser;

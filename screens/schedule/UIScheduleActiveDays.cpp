@@ -120,7 +120,10 @@ void UIScheduleActive::UpdateResult(bool isSkip) {
     slot->UpdateUI(item.ITEM_CODE, item.QTY, false, {});
     m_ListOfRewardSlot.push_back(slot);
   }
-  if (!result.newItems.empty()) m_GridOfInven->Reposition();
+  if (!result.newItems.empty()) {
+    m_GridOfInven->Reposition();
+    UpdateEmptyReward();
+  }
   if (!isSkip) UpdateResultEffect();
 }
 

@@ -7,9 +7,7 @@
 #include "app/Constants.h"
 #include "data/store/DataManager.h"
 #include "data/tables/TableManager.h"
-#include "engine/bundle/BundleArchive.h"
 #include "engine/bundle/BundleRegistry.h"
-#include "engine/bundle/LoadedBundle.h"
 #include "engine/media/RegisterMediaComponents.h"
 #include "engine/render/Display.h"
 #include "engine/store/KeyValueStore.h"
@@ -19,7 +17,6 @@
 #include "framework/pool/PoolManager.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/popup/UIPopUp.h"
-#include "framework/resources/AssetBundleSetting.h"
 #include "framework/resources/PreferenceManager.h"
 #include "framework/screens/ScreenTaps.h"
 #include "framework/text/LocalizationSettings.h"
@@ -33,6 +30,7 @@
 #include "services/adverts/AppLovinManager.h"
 #include "services/firebase/FirebaseManager.h"
 #include "story/RegisterStoryComponents.h"
+#include "tests/screens/common/SourceBundles.h"
 #include "ui/RegisterUiComponents.h"
 #include "ui/UICamera.h"
 #include "ui/UILabel.h"
@@ -205,21 +203,10 @@ void MenuTest::Capture(const std::string& name) {
 }
 
 void MenuTest::LoadPictureBundles() {
-  namespace fs = std::filesystem;
-  const fs::path sources = fs::path(QM_SOURCE_DIR) / "assets/Bundles";
-  const std::string prefix = AssetBundleSetting::Instance().m_BundleResourcePath;
-  for (const auto& [bundle, folder] :
-       {std::pair{"lobby", "Textures/Lobby"}, std::pair{"costume", "Textures/Costume"},
-        std::pair{"illust", "Textures/Illust"}, std::pair{"character", "Textures/Character"}}) {
-    std::map<std::string, std::vector<uint8_t>> entries;
-    for (const fs::directory_entry& file : fs::recursive_directory_iterator(sources / folder)) {
-      if (!file.is_regular_file()) continue;
-      const std::string bytes = ReadFile(file.path().string());
-      entries[prefix + fs::relative(file.path(), sources).string()] = {bytes.begin(), bytes.end()};
-    }
-    engine::BundleRegistry::Shared().Add(
-        engine::LoadedBundle::FromBytes(bundle, engine::BundleArchive::Build(entries)));
-  }
+  LoadSourceBundles({{"lobby", "Textures/Lobby"},
+                     {"costume", "Textures/Costume"},
+                     {"illust", "Textures/Illust"},
+                     {"character", "Textures/Character"}});
 }
 
 engine::GameObject& MenuTest::Missing() {

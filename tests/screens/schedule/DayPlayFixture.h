@@ -10,6 +10,7 @@
 
 #include "data/store/DataManager.h"
 #include "data/tables/TableManager.h"
+#include "engine/bundle/BundleRegistry.h"
 #include "engine/media/RegisterMediaComponents.h"
 #include "engine/render/Display.h"
 #include "engine/store/KeyValueStore.h"
@@ -60,6 +61,7 @@ class DayPlayFixture : public ::testing::Test {
   ~DayPlayFixture() override {
     ScheduleStories::SetPlayer({});
     ScheduleStories::SetLobby({});
+    engine::BundleRegistry::Shared().UnloadAll();
   }
 
   // A survivor on day 12 with stat 200 at `stat200`, `coins` coins, life stats at 50 and

@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/Constants.h"
 #include "screens/schedule/UIScheduleActive.h"
 #include "screens/schedule/UIScheduleStateSlot.h"
 #include "screens/tutorial/UITutorial.h"
+#include "tests/screens/common/SourceBundles.h"
 #include "tests/screens/schedule/DayPlayFixture.h"
+#include "ui/UIPanel.h"
 #include "ui/UITexture.h"
 #include "ui/UIWidget.h"
 
 namespace {
 
 using test::DayPlayFixture;
+using test::LoadSourceBundles;
 
 constexpr int32_t kFIELD_HAND = 1001;    // no pay, +60 coins, stat 200 at 15 succeeds
 constexpr int32_t kFIELD_HAND_2 = 1002;  // pays 10 coins a day
@@ -118,25 +125,73 @@ TEST_F(DayPlayFixture, TheFirstDayWaitsForTheDayPlayTutorial) {
   EXPECT_EQ(Screen<UIScheduleActive>()->AnimationName(), "") << "no day has started";
 }
 
-// The schedule's background picture is a whole screen: everything else of day play (the
-// header, the stage frame, the coin box, the stat and reward panels and their bars) must
-// draw above it, or the picture hides them.
-TEST_F(DayPlayFixture, EveryPanelOfDayPlayDrawsAboveTheBackgroundPicture) {
+// A world-space box of a widget (its four corners).
+struct Box {
+  float xMin, yMin, xMax, yMax;
+  bool Inside(const Box& outer) const {
+    return xMin >= outer.xMin && yMin >= outer.yMin && xMax <= outer.xMax && yMax <= outer.yMax;
+  }
+};
+Box BoxOf(const ui::UIWidget& widget) {
+  const auto corners = widget.WorldCorners();
+  Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const engine::Vec2& corner : corners) {
+    box = {std::min(box.xMin, corner.x), std::min(box.yMin, corner.y), std::max(box.xMax, corner.x),
+           std::max(box.yMax, corner.y)};
+  }
+  return box;
+}
+
+// The day's scene (background, illustration, survivor, result) is drawn in the stage: each
+// picture loads from its bundle, sits inside the stage frame as the clip plays, and the
+// stage clips what is larger (a whole-screen background) to the frame.
+TEST_F(DayPlayFixture, TheDaySceneHasItsPicturesAndStaysInsideTheStageFrame) {
+  LoadSourceBundles(
+      {{"bg", "Textures/BG"}, {"illust", "Textures/Illust"}, {"schedule", "Textures/Schedule"}});
   SignIn(kFIELD_HAND, 20, 0);
   manager.OpenScheduleActive(UIScheduleActive::kNOTIFY::UpdateSchedule);
   UIScheduleActive* screen = Screen<UIScheduleActive>();
   ASSERT_NE(screen, nullptr);
-  engine::Transform* background = screen->transform().Find("BG");
-  ASSERT_NE(background, nullptr);
-  const int backgroundDepth = background->gameObject().GetComponent<ui::UITexture>()->Depth();
-  size_t checked = 0;
-  for (ui::UIWidget* widget : screen->gameObject().GetComponentsInChildren<ui::UIWidget>(true)) {
-    const std::string& name = widget->gameObject().Name();
-    if (&widget->gameObject() == &background->gameObject() || name == "Back") continue;
-    EXPECT_GT(widget->Depth(), backgroundDepth) << name;
-    ++checked;
+  auto widget = [&](const char* path) -> ui::UIWidget* {
+    engine::Transform* found = screen->transform().Find(path);
+    return found ? found->gameObject().GetComponent<ui::UIWidget>() : nullptr;
+  };
+  auto texture = [&](const char* path) {
+    auto* picture = dynamic_cast<ui::UITexture*>(widget(path));
+    return picture ? picture->MainTexturePicture() : nullptr;
+  };
+  ASSERT_NE(widget("StageFrame"), nullptr);
+  const Box frame = BoxOf(*widget("StageFrame"));
+  const ui::UIPanel* stage = ui::UIPanel::Find(widget("Stage/Illust")->gameObject());
+  ASSERT_NE(stage, nullptr);
+  ASSERT_TRUE(stage->WorldClipRect());
+  const ui::UIPanel::WorldRect clip = *stage->WorldClipRect();
+  EXPECT_TRUE((Box{clip.xMin, clip.yMin, clip.xMax, clip.yMax}.Inside(frame)));
+  EXPECT_NE(texture("Stage/BG"), nullptr) << "bg_farm of bundle BG";
+  EXPECT_EQ(ui::UIPanel::Find(widget("Stage/BG")->gameObject()), stage);
+
+  std::vector<const engine::Texture*> userFrames;
+  double elapsed = 0;
+  for (double at : {0.1, 0.7, 1.3, 1.8, 2.2}) {  // frames 1, 4 and 6, the result, frame 8
+    harness.RunFor(at - elapsed, 0.05f);
+    elapsed = at;
+    SCOPED_TRACE("at " + std::to_string(at) + " s");
+    for (const char* path : {"Stage/Illust", "Stage/User"}) {
+      ASSERT_NE(texture(path), nullptr) << path;
+      EXPECT_TRUE(BoxOf(*widget(path)).Inside(frame)) << path;
+      EXPECT_GT(widget(path)->Depth(), widget("Stage/BG")->Depth()) << path;
+    }
+    if (userFrames.empty() || userFrames.back() != texture("Stage/User").get()) {
+      userFrames.push_back(texture("Stage/User").get());
+    }
+    if (Shown<UIScheduleActive>("Stage/Result")) {
+      EXPECT_NE(texture("Stage/Result/Picture"), nullptr);
+      EXPECT_TRUE(BoxOf(*widget("Stage/Result/Badge")).Inside(frame));
+    }
   }
-  EXPECT_GT(checked, 20u) << "the stat bars are among them";
+  EXPECT_EQ(userFrames.size(), 4u) << "the survivor switches to each of the clip's frames";
+  EXPECT_TRUE(Shown<UIScheduleActive>("Reward/Empty")) << "no new item yet";
+  Capture("dayplay-stage");
 }
 
 }  // namespace
