@@ -10,11 +10,22 @@
 namespace ui {
 namespace {
 
-// The child's widgets' bounds relative to the child's own origin.
+// Whether `object` shows when `root` does: it and every object up to `root` active.
+bool IsShownWithin(const engine::GameObject& object, const engine::GameObject& root) {
+  for (const engine::Transform* t = &object.transform(); t; t = t->Parent()) {
+    if (!t->gameObject().ActiveSelf()) return false;
+    if (t == &root.transform()) return true;
+  }
+  return false;
+}
+
+// The child's widgets' bounds relative to the child's own origin. A table laid out while
+// its screen is still hidden measures the widgets as they will show.
 engine::Rect ChildBounds(const engine::GameObject& child) {
   bool any = false;
   engine::Rect r;
-  for (const UIWidget* w : child.GetComponentsInChildren<UIWidget>()) {
+  for (const UIWidget* w : child.GetComponentsInChildren<UIWidget>(true)) {
+    if (!IsShownWithin(w->gameObject(), child)) continue;
     for (engine::Vec2 corner : w->WorldCorners()) {
       const engine::Vec2 p = child.transform().InverseTransformPoint(corner);
       r = any ? engine::Rect{std::min(r.xMin, p.x), std::min(r.yMin, p.y), std::max(r.xMax, p.x),

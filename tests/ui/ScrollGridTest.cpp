@@ -120,5 +120,20 @@ TEST_F(GridTest, TablePlacesChildrenBySize) {
   EXPECT_EQ(tableObject->Find("Short")->transform().localPosition, (engine::Vec3{30, -90, 0}));
 }
 
+// A pooled slot fills its table before its screen shows: the hidden widgets are measured
+// as they will show, and a widget hidden inside a child still takes no room.
+TEST_F(GridTest, TableUnderAHiddenParentPlacesChildrenAsShown) {
+  engine::GameObject* hidden = Make("Hidden");
+  engine::GameObject* tableObject = Make("Table", hidden);
+  MakeButton("Wide", tableObject, 0, {100, 20});
+  ui::UIWidget* next = MakeButton("Next", tableObject, 0, {60, 20});
+  MakeButton("Off", &next->gameObject(), 0, {400, 20})->gameObject().SetActive(false);
+  auto* table = tableObject->AddComponent<ui::UITable>();
+  hidden->SetActive(false);
+  table->Reposition();
+  EXPECT_EQ(tableObject->Find("Wide")->transform().localPosition, (engine::Vec3{50, -10, 0}));
+  EXPECT_EQ(tableObject->Find("Next")->transform().localPosition, (engine::Vec3{130, -10, 0}));
+}
+
 }  // namespace
 }  // namespace test

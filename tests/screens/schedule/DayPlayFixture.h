@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "app/Constants.h"
 #include "data/store/DataManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/bundle/BundleRegistry.h"
@@ -23,11 +25,13 @@
 #include "framework/text/TextManager.h"
 #include "framework/widgets/RegisterFrameworkWidgets.h"
 #include "screens/RegisterScreenComponents.h"
+#include "screens/common/UITopBar.h"
 #include "screens/schedule/ScheduleManager.h"
 #include "screens/schedule/ScheduleStories.h"
 #include "tests/support/Harness.h"
 #include "ui/RegisterUiComponents.h"
 #include "ui/UICamera.h"
+#include "ui/UIWidget.h"
 #include "ui/UiDrawing.h"
 
 namespace test {
@@ -102,6 +106,55 @@ class DayPlayFixture : public ::testing::Test {
     T* screen = Screen<T>();
     engine::Transform* found = screen ? screen->transform().Find(path) : nullptr;
     return found && found->gameObject().ActiveInHierarchy();
+  }
+
+  // The lobby's top bar, which stays over the schedule, stat and bag screens.
+  void OpenTopBar() {
+    Quillmark::GameManager::Instance()->Push<UITopBar>(Constants::kPREFAB_UI_COMMON_TOP_BAR);
+  }
+  static constexpr float kTOP_BAR_BOTTOM = 640 - 96;
+
+  // The bounds of the shown widgets under `path`, in screen pixels from the centre.
+  template <typename T>
+  engine::Rect Bounds(const std::string& path) {
+    T* screen = Screen<T>();
+    return Bounds(screen ? screen->transform().Find(path) : nullptr);
+  }
+  static engine::Rect Bounds(const engine::Transform* found) {
+    engine::Rect r{0, 0, 0, 0};
+    if (!found) return r;
+    bool any = false;
+    for (const ui::UIWidget* w : found->gameObject().GetComponentsInChildren<ui::UIWidget>()) {
+      for (engine::Vec2 p : w->WorldCorners()) {
+        r = any ? engine::Rect{std::min(r.xMin, p.x), std::min(r.yMin, p.y), std::max(r.xMax, p.x),
+                               std::max(r.yMax, p.y)}
+                : engine::Rect{p.x, p.y, p.x, p.y};
+        any = true;
+      }
+    }
+    return r;
+  }
+
+  // The parts at `paths` of screen T stand one under the other, the first below the top bar.
+  template <typename T>
+  void ExpectStackedBelowTopBar(const std::vector<std::string>& paths) {
+    float above = kTOP_BAR_BOTTOM;
+    for (const std::string& path : paths) {
+      const engine::Rect part = Bounds<T>(path);
+      EXPECT_LE(part.yMax, above) << path;
+      above = part.yMin;
+    }
+  }
+  // Labels side by side that must not cover each other.
+  static void ExpectApart(const engine::Transform& root, const std::vector<std::string>& paths) {
+    for (size_t i = 0; i < paths.size(); ++i) {
+      for (size_t j = i + 1; j < paths.size(); ++j) {
+        const engine::Rect a = Bounds(root.Find(paths[i])), b = Bounds(root.Find(paths[j]));
+        const bool overlap =
+            a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+        EXPECT_FALSE(overlap) << paths[i] << " covers " << paths[j];
+      }
+    }
   }
 
   // Draws the scene into the build folder's captures.

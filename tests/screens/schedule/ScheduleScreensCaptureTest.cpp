@@ -8,7 +8,10 @@
 #include "screens/schedule/UISchedule.h"
 #include "screens/schedule/UIScheduleActiveResult.h"
 #include "screens/schedule/UIScheduleActiveRetry.h"
+#include "screens/schedule/UIScheduleEnding.h"
 #include "screens/schedule/UIScheduleSearch.h"
+#include "screens/schedule/UIScheduleSearchFailPopup.h"
+#include "screens/schedule/UIScheduleSearchRewardPopup.h"
 #include "story/RegisterStoryComponents.h"
 #include "story/talk/UIScript.h"
 #include "tests/screens/schedule/DayPlayFixture.h"
@@ -74,6 +77,7 @@ TEST_F(DayPlayFixture, TheResultsAndTheRetryScreenDrawAboveTheStoryTalkBox) {
 
 TEST_F(DayPlayFixture, ARetryShowsTheDiaButtonOneCoinShortOfTheCoinPriceAndTheDeathText) {
   SignIn(1001, 20, 499, R"(, "DEATH_ENDING_STORY_INDEX": 30, "IS_ACTIVE_RETRY": true)");
+  OpenTopBar();
   GameManager::Instance()->Push<UIScheduleActiveRetry>(Constants::kPREFAB_UI_SCHEDULE_ACTIVE_RETRY);
   harness.Step(2);
   EXPECT_TRUE(Shown<UIScheduleActiveRetry>("Frame/Dia"));
@@ -93,6 +97,7 @@ TEST_F(DayPlayFixture, ARetryShowsTheDiaButtonOneCoinShortOfTheCoinPriceAndTheDe
 
 TEST_F(DayPlayFixture, ASearchEventShowsItsTextAndOneSlotPerChoice) {
   SignIn(1012, 0, 0);
+  OpenTopBar();
   GameManager::Instance()->Push<UIScheduleSearch>(
       [](UIScheduleSearch* search) { search->UpdateUI(20); },
       Constants::kPREFAB_UI_SCHEDULE_SEARCH);
@@ -101,6 +106,60 @@ TEST_F(DayPlayFixture, ASearchEventShowsItsTextAndOneSlotPerChoice) {
   EXPECT_EQ(Screen<UIScheduleSearch>()->transform().Find("Frame/Grid")->ChildCount(), 2u);
   EXPECT_NE(Text<UIScheduleSearch>("Frame/Event"), "");
   Capture("search");
+}
+
+TEST_F(DayPlayFixture, ASearchRewardShowsTheItemFoundAndAFailedSearchSaysSo) {
+  SignIn(1012, 0, 0);
+  OpenTopBar();
+  GameManager::Instance()->Push<UIScheduleSearchRewardPopup>(
+      [](UIScheduleSearchRewardPopup* popup) {
+        popup->UpdateUI(RewardData{.TYPE = RewardData::kREWARD_TYPE::Item, .INDEX = 501, .QTY = 2});
+      },
+      Constants::kPREFAB_UI_SCHEDULE_SEARCH_REWARD_POPUP);
+  harness.Step(2);
+  ASSERT_NE(Screen<UIScheduleSearchRewardPopup>(), nullptr);
+  Capture("search_reward");
+  GameManager::Instance()->Pop<UIScheduleSearchRewardPopup>();
+
+  GameManager::Instance()->Push<UIScheduleSearch>(
+      [](UIScheduleSearch* search) { search->UpdateUI(20); },
+      Constants::kPREFAB_UI_SCHEDULE_SEARCH);
+  GameManager::Instance()->Push<UIScheduleSearchFailPopup>(
+      Constants::kPREFAB_UI_SCHEDULE_SEARCH_FAIL_POPUP);
+  harness.Step(2);
+  ASSERT_NE(Screen<UIScheduleSearchFailPopup>(), nullptr);
+  Capture("search_fail");
+}
+
+TEST_F(DayPlayFixture, TheEndingScreenTellsTheEndingsText) {
+  SignIn(1001, 0, 0);
+  OpenTopBar();
+  GameManager::Instance()->Push<UIScheduleEnding>(
+      [](UIScheduleEnding* ending) { ending->UpdateUI(13040); },
+      Constants::kPREFAB_UI_SCHEDULE_ENDING);
+  harness.Step(2);
+  ASSERT_NE(Screen<UIScheduleEnding>(), nullptr);
+  Capture("ending");
+}
+
+TEST_F(KoreanScreensTest, TheRetrySearchAndEndingScreensReadInKorean) {
+  SignIn(1001, 20, 499, R"(, "DEATH_ENDING_STORY_INDEX": 30, "IS_ACTIVE_RETRY": true)");
+  OpenTopBar();
+  GameManager::Instance()->Push<UIScheduleActiveRetry>(Constants::kPREFAB_UI_SCHEDULE_ACTIVE_RETRY);
+  harness.Step(2);
+  Capture("retry_ko");
+  GameManager::Instance()->Pop<UIScheduleActiveRetry>();
+  GameManager::Instance()->Push<UIScheduleSearch>(
+      [](UIScheduleSearch* search) { search->UpdateUI(20); },
+      Constants::kPREFAB_UI_SCHEDULE_SEARCH);
+  harness.Step(2);
+  Capture("search_ko");
+  GameManager::Instance()->Pop<UIScheduleSearch>();
+  GameManager::Instance()->Push<UIScheduleEnding>(
+      [](UIScheduleEnding* ending) { ending->UpdateUI(13040); },
+      Constants::kPREFAB_UI_SCHEDULE_ENDING);
+  harness.Step(2);
+  Capture("ending_ko");
 }
 
 TEST_F(KoreanScreensTest, ThePlanScreenReadsInKorean) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Constants.h"
+#include "engine/templates/MethodTarget.h"
 #include "screens/bag/UIBag.h"
+#include "screens/bag/UIBagStatBarSlot.h"
 #include "screens/common/UIBottomBar.h"
 #include "screens/state/UIStatWarningPopup.h"
 #include "screens/state/UIState.h"
@@ -12,8 +14,19 @@ namespace {
 using Quillmark::GameManager;
 using test::DayPlayFixture;
 
+// Sets the saved value of a life stat.
+void SetLifeStat(int32_t index, int32_t qty) {
+  for (Stat& stat : DataManager::Instance()->UserData().STATE) {
+    if (stat.INDEX == index) stat.QTY = qty;
+  }
+}
+
 TEST_F(DayPlayFixture, TheStatScreenListsLifeStatsWithTheirMaximumAndStatsWithout) {
   SignIn(1001, 20, 0);
+  SetLifeStat(209, 12);
+  SetLifeStat(212, 20);
+  OpenTopBar();
+  GameManager::Instance()->Push<UIBottomBar>(Constants::kPREFAB_UI_COMMON_BOTTOM_BAR);
   GameManager::Instance()->Push<UIState>(Constants::kPREFAB_UI_STATE);
   harness.Step(2);
   UIState* screen = Screen<UIState>();
@@ -26,7 +39,46 @@ TEST_F(DayPlayFixture, TheStatScreenListsLifeStatsWithTheirMaximumAndStatsWithou
   EXPECT_EQ(life->GetChild(0)->Find("Max/Label")->gameObject().GetComponent<ui::UILabel>()->Text(),
             "100");
   EXPECT_FALSE(stats->GetChild(0)->Find("Max")->gameObject().ActiveSelf());
+  ExpectStackedBelowTopBar<UIState>({"Header", "Life", "Stat"});
+  EXPECT_GE(Bounds<UIState>("Stat").yMin, Bounds<UIBottomBar>("Root").yMax);
   Capture("state");
+}
+
+TEST_F(DayPlayFixture, TheBagListsTheItemsAndShowsTheChosenOnesInfo) {
+  SignIn(1001, 20, 300);
+  for (auto [code, qty] : {std::pair{501, 2}, {502, 1}, {503, 4}, {401, 1}, {402, 1}}) {
+    DataManager::Instance()->UserData().ITEM.push_back(
+        Item{.ITEM_CODE = code,
+             .QTY = qty,
+             .TYPE = static_cast<int32_t>(code > 500 ? ItemTableData::kTYPE::Necessity
+                                                     : ItemTableData::kTYPE::Tool)});
+  }
+  SetLifeStat(211, 15);
+  OpenTopBar();
+  GameManager::Instance()->Push<UIBottomBar>(Constants::kPREFAB_UI_COMMON_BOTTOM_BAR);
+  GameManager::Instance()->Push<UIBag>(Constants::kPREFAB_UI_BAG);
+  harness.Step(1);
+  Capture("bag_opening");
+  harness.Step(2);
+  UIBag* bag = Screen<UIBag>();
+  ASSERT_NE(bag, nullptr);
+  Capture("bag");
+  engine::InvokeOn(bag->transform().Find("Inven/Grid")->GetChild(0)->gameObject(), "OnTouchSlot");
+  harness.Step(2);
+  Capture("bag_item_info");
+  ExpectStackedBelowTopBar<UIBag>({"Header", "Stat", "Tool", "InvenFrame", "Info", "Use"});
+  EXPECT_GE(Bounds<UIBag>("Use").yMin, Bounds<UIBottomBar>("Root").yMax);
+
+  // Opened again, the bars come from the pool already laid out once.
+  GameManager::Instance()->Pop<UIBag>();
+  GameManager::Instance()->Push<UIBag>(Constants::kPREFAB_UI_BAG);
+  harness.Step(1);
+  engine::Transform* bars = Screen<UIBag>()->transform().Find("Stat/Grid");
+  ASSERT_EQ(bars->ChildCount(), 4u);
+  for (size_t i = 0; i < bars->ChildCount(); ++i) {
+    ExpectApart(*bars->GetChild(i), {"Name", "Table/Qty", "Table/Sign", "Table/Max", "GaugeBack"});
+  }
+  Capture("bag_reopened");
 }
 
 TEST_F(DayPlayFixture, TheWarningGoesOnToTheScheduleOrTowardsTheBagWithoutIt) {
