@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/Constants.h"
 #include "engine/templates/MethodTarget.h"
 #include "screens/bag/UIBag.h"
@@ -39,6 +42,14 @@ TEST_F(DayPlayFixture, TheStatScreenListsLifeStatsWithTheirMaximumAndStatsWithou
   EXPECT_EQ(life->GetChild(0)->Find("Max/Label")->gameObject().GetComponent<ui::UILabel>()->Text(),
             "100");
   EXPECT_FALSE(stats->GetChild(0)->Find("Max")->gameObject().ActiveSelf());
+  for (size_t i = 0; i < life->ChildCount(); ++i) {
+    engine::Transform& bar = *life->GetChild(i);
+    EXPECT_EQ(bar.Find("Max/Sign")->gameObject().GetComponent<ui::UILabel>()->Text(), "/");
+    std::vector<std::string> parts{"Name", "Qty", "Max/Sign", "Max/Label", "GaugeBack"};
+    if (bar.Find("Warning")->gameObject().ActiveSelf()) parts.push_back("Warning");
+    ExpectApart(bar, parts);
+  }
+  ExpectApart(*stats->GetChild(0), {"Name", "Qty", "GaugeBack"});
   ExpectStackedBelowTopBar<UIState>({"Header", "Life", "Stat"});
   EXPECT_GE(Bounds<UIState>("Stat").yMin, Bounds<UIBottomBar>("Root").yMax);
   Capture("state");
