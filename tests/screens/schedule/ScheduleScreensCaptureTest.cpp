@@ -15,7 +15,9 @@
 #include "story/RegisterStoryComponents.h"
 #include "story/talk/UIScript.h"
 #include "tests/screens/schedule/DayPlayFixture.h"
+#include "ui/UIAtlas.h"
 #include "ui/UIPanel.h"
+#include "ui/UISprite.h"
 
 namespace {
 
@@ -128,6 +130,20 @@ TEST_F(DayPlayFixture, ASearchRewardShowsTheItemFoundAndAFailedSearchSaysSo) {
       Constants::kPREFAB_UI_SCHEDULE_SEARCH_FAIL_POPUP);
   harness.Step(2);
   ASSERT_NE(Screen<UIScheduleSearchFailPopup>(), nullptr);
+  // The search screen's text must not show through the popup.
+  const ui::UISprite* frame = Screen<UIScheduleSearchFailPopup>()
+                                  ->transform()
+                                  .Find("Frame")
+                                  ->gameObject()
+                                  .GetComponent<ui::UISprite>();
+  const ui::UIAtlas::Sprite* art = frame->CurrentSprite();
+  ASSERT_NE(art, nullptr);
+  EXPECT_EQ(frame->Atlas()
+                ->Page()
+                ->GetPicture()
+                .GetPixel(art->x + art->width / 2, art->y + art->height / 2)
+                .a,
+            1.0f);
   Capture("search_fail");
 }
 
