@@ -155,6 +155,16 @@ TEST_F(DayPlayFixture, TheEndingScreenTellsTheEndingsText) {
       Constants::kPREFAB_UI_SCHEDULE_ENDING);
   harness.Step(2);
   ASSERT_NE(Screen<UIScheduleEnding>(), nullptr);
+  // The frame holds its title, text and button, with room for a few lines of text between.
+  const engine::Rect frame = Bounds<UIScheduleEnding>("Frame");
+  const engine::Rect title = Bounds<UIScheduleEnding>("Frame/Title");
+  const engine::Rect close = Bounds<UIScheduleEnding>("Frame/Close");
+  EXPECT_LE(title.yMax, frame.yMax);
+  EXPECT_GE(close.yMin, frame.yMin);
+  EXPECT_LE(frame.Height() - (title.yMax - close.yMin), 80.0f);
+  EXPECT_LE(title.yMin - close.yMax, 240.0f);
+  ExpectApart(Screen<UIScheduleEnding>()->transform(),
+              {"Frame/Title", "Frame/Desc", "Frame/Close"});
   Capture("ending");
 }
 
