@@ -15,7 +15,7 @@
 #include "screens/cheat/UICheatSlot.h"
 #include "story/manager/StoryManager.h"
 #include "story/option/UIStoryOption.h"
-#include "tests/screens/common/HudFixture.h"
+#include "tests/screens/common/StoryHudFixture.h"
 
 namespace {
 
@@ -24,14 +24,8 @@ using Quillmark::GameManager;
 constexpr int32_t kSHELVES_STORY = 21;
 constexpr int32_t kRADIO_STORY = 2;
 
-class UICheatTest : public test::HudTest {
+class UICheatTest : public test::StoryHudTest {
  protected:
-  UICheatTest() {
-    SetUser(R"({"USER": {"NAME": "Sky", "DATE": 9}})");
-    StoryManager::Instance()->Initialization(true);
-  }
-  StoryManager& Story() { return *StoryManager::Instance(); }
-
   UICheat* Open() {
     GameManager::Instance()->Push<UICheat>(Constants::kPREFAB_UI_CHEAT);
     harness.Step(1, kFRAME);

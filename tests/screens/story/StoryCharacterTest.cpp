@@ -7,20 +7,15 @@
 #include "story/character/UICharacter.h"
 #include "story/character/UICharacterSlot.h"
 #include "story/manager/StoryManager.h"
-#include "tests/screens/common/HudFixture.h"
+#include "tests/screens/common/StoryHudFixture.h"
 
 namespace {
 
 constexpr int32_t kPROLOGUE_STORY = 1;
 constexpr int32_t kFIRST_CHARACTER_ROW = 3;  // character 2 speaks while it types
 
-class StoryCharacterTest : public test::HudTest {
+class StoryCharacterTest : public test::StoryHudTest {
  protected:
-  StoryCharacterTest() {
-    SetUser(R"({"USER": {"NAME": "Sky", "DATE": 9}})");
-    StoryManager::Instance()->Initialization(true);
-  }
-  StoryManager& Story() { return *StoryManager::Instance(); }
   UICharacterSlot* FirstSlot() {
     auto* layer = Story().Layers().m_Character.Get();
     if (!layer || layer->Slots().empty()) return nullptr;

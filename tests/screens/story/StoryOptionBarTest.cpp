@@ -13,7 +13,7 @@
 #include "story/choice/UISelect.h"
 #include "story/manager/StoryManager.h"
 #include "story/option/UIStoryOption.h"
-#include "tests/screens/common/HudFixture.h"
+#include "tests/screens/common/StoryHudFixture.h"
 #include "ui/UIScrollView.h"
 
 namespace {
@@ -27,21 +27,7 @@ constexpr int32_t kRADIO_TIMEOUT_BRANCH = 7;
 constexpr int32_t kSHELVES_STORY = 21;  // music on row 1, its fade command on row 3
 constexpr int32_t kSHELVES_FADE_ROW = 3;
 
-class StoryOptionBarTest : public test::HudTest {
- protected:
-  StoryOptionBarTest() {
-    SetUser(R"({"USER": {"NAME": "Sky", "DATE": 9}})");
-    StoryManager::Instance()->Initialization(true);
-  }
-  StoryManager& Story() { return *StoryManager::Instance(); }
-  void TapUntilRow(int32_t row) {
-    for (int i = 0; i < 60 && Story().GetCurrentIndex() != row; ++i) {
-      harness.Tap(360, 300);
-      harness.Step(20, kFRAME);
-    }
-    ASSERT_EQ(Story().GetCurrentIndex(), row);
-  }
-};
+using StoryOptionBarTest = test::StoryHudTest;
 
 TEST_F(StoryOptionBarTest, MusicStartsFromItsRowAndTheFadeCommandFadesToSilenceThenStops) {
   Quillmark::SoundManager* sound = Quillmark::SoundManager::Instance();

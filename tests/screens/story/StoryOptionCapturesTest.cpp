@@ -9,28 +9,19 @@
 #include "story/backlog/UIStoryLogSlot.h"
 #include "story/manager/StoryManager.h"
 #include "story/option/UIStoryOption.h"
-#include "tests/screens/common/HudFixture.h"
+#include "tests/screens/common/StoryHudFixture.h"
 
 namespace {
 
 constexpr int32_t kRADIO_STORY = 2;
 constexpr int32_t kRADIO_CHOICE_ROW = 3;
 
-class StoryOptionCapturesTest : public test::HudTest {
+class StoryOptionCapturesTest : public test::StoryHudTest {
  protected:
-  StoryOptionCapturesTest() {
-    SetUser(R"({"USER": {"NAME": "하늘", "DATE": 9}})");
-    StoryManager::Instance()->Initialization(true);
+  StoryOptionCapturesTest() : StoryHudTest("하늘") {
     // The lobby's top bar stays over a target story.
     Quillmark::GameManager::Instance()->Push<UITopBar>(Constants::kPREFAB_UI_COMMON_TOP_BAR);
     StoryManager::Instance()->PlayStory(kRADIO_STORY, true, false);
-  }
-  void TapUntilRow(int32_t row) {
-    for (int i = 0; i < 60 && StoryManager::Instance()->GetCurrentIndex() != row; ++i) {
-      harness.Tap(360, 300);
-      harness.Step(20, kFRAME);
-    }
-    ASSERT_EQ(StoryManager::Instance()->GetCurrentIndex(), row);
   }
 };
 
