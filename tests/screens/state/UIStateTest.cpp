@@ -44,7 +44,9 @@ TEST_F(DayPlayFixture, TheStatScreenListsLifeStatsWithTheirMaximumAndStatsWithou
   EXPECT_FALSE(stats->GetChild(0)->Find("Max")->gameObject().ActiveSelf());
   for (size_t i = 0; i < life->ChildCount(); ++i) {
     engine::Transform& bar = *life->GetChild(i);
-    EXPECT_EQ(bar.Find("Max/Sign")->gameObject().GetComponent<ui::UILabel>()->Text(), "/");
+    engine::Transform* sign = bar.Find("Max/Sign");
+    ASSERT_NE(sign, nullptr) << "life bar " << i << " has no sign";
+    EXPECT_EQ(sign->gameObject().GetComponent<ui::UILabel>()->Text(), "/");
     std::vector<std::string> parts{"Name", "Qty", "Max/Sign", "Max/Label", "GaugeBack"};
     if (bar.Find("Warning")->gameObject().ActiveSelf()) parts.push_back("Warning");
     ExpectApart(bar, parts);
