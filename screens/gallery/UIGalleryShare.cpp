@@ -14,11 +14,11 @@ namespace {
 
 using kPOST_RESULT = platform::PictureShare::kPOST_RESULT;
 
-constexpr int32_t kINSTAGRAM_SHARED = 1545;
-constexpr int32_t kINSTAGRAM_MISSING = 1546;
-constexpr int32_t kFACEBOOK_SHARED = 1547;
-constexpr int32_t kFACEBOOK_MISSING = 1548;
-constexpr int32_t kTWITTER_UNAVAILABLE = 1549;
+constexpr int32_t kINSTAGRAM_SHARED_TOAST = 1545;
+constexpr int32_t kINSTAGRAM_MISSING_TOAST = 1546;
+constexpr int32_t kFACEBOOK_SHARED_TOAST = 1547;
+constexpr int32_t kFACEBOOK_MISSING_TOAST = 1548;
+constexpr int32_t kTWITTER_UNAVAILABLE_TOAST = 1549;
 
 void PlayConfirm() {
   Quillmark::SoundManager::Instance()->PlayEffect(kBUNDLE::Sounds, kSOUND::BUTTON_CONFIRM, 1.0f);
@@ -66,7 +66,7 @@ void UIGalleryShare::SharingInstagram() {
   if (!m_ShareImage) return;
   platform::PictureShare::Current().ShareInstagram(
       m_ShareImage->GetPicture().EncodePng(),
-      Quillmark::BindToOwner(*this, ToastOf(kINSTAGRAM_SHARED, kINSTAGRAM_MISSING)));
+      Quillmark::BindToOwner(*this, ToastOf(kINSTAGRAM_SHARED_TOAST, kINSTAGRAM_MISSING_TOAST)));
 }
 
 void UIGalleryShare::OnTouchFacebook() {
@@ -74,12 +74,12 @@ void UIGalleryShare::OnTouchFacebook() {
   if (!m_ShareImage) return;
   platform::PictureShare::Current().ShareFacebook(
       m_ShareImage->GetPicture().EncodePng(),
-      Quillmark::BindToOwner(*this, ToastOf(kFACEBOOK_SHARED, kFACEBOOK_MISSING)));
+      Quillmark::BindToOwner(*this, ToastOf(kFACEBOOK_SHARED_TOAST, kFACEBOOK_MISSING_TOAST)));
 }
 
 void UIGalleryShare::OnTouchTwitter() {
   PlayConfirm();
-  ShowPacketToast(kTWITTER_UNAVAILABLE, nullptr);
+  ShowPacketToast(kTWITTER_UNAVAILABLE_TOAST, nullptr);
 }
 
 void UIGalleryShare::OnEscapeEvent() {
