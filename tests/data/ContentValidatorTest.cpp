@@ -2,9 +2,15 @@
 // playable to its end, and every choice has options.
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,6 +33,144 @@ struct StringRow {
 };
 
 using Problems = std::vector<std::string>;
+
+const std::filesystem::path kSourceDir = QM_SOURCE_DIR;
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::set<int32_t> TextCodes(const std::string& jsonText) {
+  std::set<int32_t> codes;
+  for (const StringRow& row : engine::RecordArrayFromText<StringRow>(jsonText))
+    codes.insert(row.INDEX);
+  return codes;
+}
+
+// A text code the game shows, the table it reads it from and where it is named.
+struct ShownText {
+  int32_t code = 0;
+  bool local = false;
+  std::string where;
+  // For a constant: the file stem it is declared in, and its name.
+  std::string stem;
+  std::string constant;
+};
+
+// The layers whose screens and popups show texts by code.
+constexpr const char* kTextUserDirs[] = {"app", "framework", "screens", "services", "ui"};
+constexpr std::string_view kTextConstantSuffixes[] = {"_TEXT", "_TOAST", "_TITLE", "_CAPTION",
+                                                      "_MESSAGE"};
+
+bool IsIdentifierChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool EndsWith(const std::string& text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// `kTEXT_*`, or named for what shows the text.
+bool IsTextConstantName(const std::string& name) {
+  if (name.rfind("kTEXT_", 0) == 0) return true;
+  if (name.rfind('k', 0) != 0) return false;
+  return std::any_of(std::begin(kTextConstantSuffixes), std::end(kTextConstantSuffixes),
+                     [&](std::string_view suffix) { return EndsWith(name, suffix); });
+}
+
+// The name of the call whose argument list holds `at`, or "" outside any call.
+std::string EnclosingCall(const std::string& source, size_t at) {
+  int depth = 0;
+  for (size_t i = at; i-- > 0;) {
+    const char c = source[i];
+    if (c == ';' || c == '{' || c == '}') return "";
+    if (c == ')') ++depth;
+    if (c != '(') continue;
+    if (depth-- > 0) continue;
+    size_t begin = i;
+    while (begin > 0 && IsIdentifierChar(source[begin - 1])) --begin;
+    return source.substr(begin, i - begin);
+  }
+  return "";
+}
+
+// Calls that read their text code from the local table: those named for it, the popup
+// button texts, and the validation screen's fatal popup.
+bool ReadsLocalText(const std::string& call) {
+  return call.find("Local") != std::string::npos || call == "SetBtnText" || call == "Fatal";
+}
+
+// Every text-code constant in the sources (`name = digits`). One passed to a call that
+// reads the local table, in its own file or the one of the same stem (header and source),
+// is a local text; every other is a bundle text.
+std::vector<ShownText> TextConstantsInSources() {
+  std::vector<ShownText> found;
+  std::set<std::pair<std::string, std::string>> readLocally;  // (file stem, constant)
+  for (const char* dir : kTextUserDirs) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kSourceDir / dir)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".h" && extension != ".cpp") continue;
+      const std::string source = ReadFile(entry.path());
+      const std::filesystem::path file = std::filesystem::relative(entry.path(), kSourceDir);
+      const std::string stem = std::filesystem::path(file).replace_extension().string();
+      size_t at = 0;
+      while (at < source.size()) {
+        if (!IsIdentifierChar(source[at])) {
+          ++at;
+          continue;
+        }
+        const size_t begin = at;
+        while (at < source.size() && IsIdentifierChar(source[at])) ++at;
+        const std::string name = source.substr(begin, at - begin);
+        if (!IsTextConstantName(name)) continue;
+        size_t value = source.find_first_not_of(' ', at);
+        if (value == std::string::npos || source[value] != '=') {
+          if (ReadsLocalText(EnclosingCall(source, begin))) readLocally.insert({stem, name});
+          continue;
+        }
+        value = source.find_first_not_of(' ', value + 1);
+        const size_t digitsEnd = source.find_first_not_of("0123456789", value);
+        if (value == std::string::npos || digitsEnd == value) continue;
+        found.push_back({std::stoi(source.substr(value, digitsEnd - value)), false,
+                         file.string() + " " + name, stem, name});
+      }
+    }
+  }
+  for (ShownText& text : found) text.local = readLocally.count({text.stem, text.constant}) > 0;
+  return found;
+}
+
+// TextInitializer::kTYPE::Local; any other type reads the bundle table.
+constexpr int32_t kTextInitializerLocal = 0;
+
+void CollectTextInitializers(const engine::Json& node, const std::string& where,
+                             std::vector<ShownText>& found) {
+  if (node.is_object() && node.contains("type") && node["type"] == "TextInitializer") {
+    const engine::Json fields = node.value("fields", engine::Json::object());
+    found.push_back({fields.value("m_TextCode", 0),
+                     fields.value("m_Type", 1) == kTextInitializerLocal,
+                     where + " " + fields.value("m_Label", ""), "", ""});
+  }
+  if (node.is_structured()) {
+    for (const engine::Json& child : node) CollectTextInitializers(child, where, found);
+  }
+}
+
+std::vector<ShownText> TextInitializersInTemplates() {
+  const std::filesystem::path templates = kSourceDir / "assets/Resources/Prefabs";
+  std::vector<ShownText> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(templates)) {
+    if (entry.path().extension() != ".json") continue;
+    std::optional<engine::Json> json = engine::ParseJson(ReadFile(entry.path()));
+    const std::string where = std::filesystem::relative(entry.path(), templates).string();
+    EXPECT_TRUE(json) << where;
+    if (json) CollectTextInitializers(*json, where, found);
+  }
+  return found;
+}
 
 std::string Join(const Problems& problems) {
   std::string text;
@@ -391,6 +535,7 @@ TEST_F(ContentValidatorTest, EveryTextCodeTheRowsUseIsInBothLanguages) {
       NeedText(problems, story.EVENT_STRING_INDEX, story.STORY_NAME);
   }
   for (const PerformData& goal : tables->PerformDataList()) {
+    NeedText(problems, goal.INDEX, "PERFORM title");
     NeedText(problems, goal.DESC_INDEX, "PERFORM");
     if (goal.CHANGE_DESC_INDEX != 0) NeedText(problems, goal.CHANGE_DESC_INDEX, "PERFORM");
   }
@@ -402,6 +547,28 @@ TEST_F(ContentValidatorTest, EveryTextCodeTheRowsUseIsInBothLanguages) {
   }
   for (const VNSelectData& option : options) NeedText(problems, option.SELECT_INDEX, "SELECT");
   for (int32_t mailText : {8300, 8301}) NeedText(problems, mailText, "tutorial mail");
+  EXPECT_TRUE(problems.empty()) << Join(problems);
+}
+
+TEST_F(ContentValidatorTest, EveryTextCodeTheCodeAndTemplatesShowIsInItsTable) {
+  const std::set<int32_t> bundleCodes = TextCodes(
+      ReadFile(std::filesystem::path(BundleText::DefaultFolder()) / "Scripts/STRING_SERVER.json"));
+  const std::set<int32_t> localCodes =
+      TextCodes(ReadFile(kSourceDir / "assets/Resources/Scripts/STRING_LOCAL.json"));
+  ASSERT_FALSE(bundleCodes.empty());
+  ASSERT_FALSE(localCodes.empty());
+  std::vector<ShownText> shown = TextConstantsInSources();
+  EXPECT_FALSE(shown.empty());
+  const std::vector<ShownText> templated = TextInitializersInTemplates();
+  EXPECT_FALSE(templated.empty());
+  shown.insert(shown.end(), templated.begin(), templated.end());
+  Problems problems;
+  for (const ShownText& text : shown) {
+    if (!(text.local ? localCodes : bundleCodes).count(text.code)) {
+      problems.push_back(text.where + ": text " + std::to_string(text.code) + " not in the " +
+                         (text.local ? "local" : "bundle") + " table");
+    }
+  }
   EXPECT_TRUE(problems.empty()) << Join(problems);
 }
 
