@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Constants.h"
 #include "data/store/DataManager.h"
 #include "framework/screens/ScreenTaps.h"
@@ -11,10 +13,12 @@
 #include "story/backlog/UIStoryLog.h"
 #include "story/backlog/UIStoryLogSlot.h"
 #include "story/choice/UISelect.h"
+#include "story/debug/UIDebug.h"
 #include "story/manager/StoryManager.h"
 #include "story/option/UIStoryOption.h"
 #include "tests/screens/common/StoryHudFixture.h"
 #include "ui/UIScrollView.h"
+#include "ui/UIWidget.h"
 
 namespace {
 
@@ -104,6 +108,32 @@ TEST_F(StoryOptionBarTest, TheLogButtonAndTheBacklogsCloseTakeTapsBesideTheTopBa
   harness.Tap(close.screenPoint.x, close.screenPoint.y);
   harness.Step(5, kFRAME);
   EXPECT_FALSE(GameManager::Instance()->IsActive<UIStoryLog>());
+}
+
+// The episode's progress bar shows between the top bar and the option bar's buttons; under
+// the top bar only a strip of it showed through the bar's fill.
+TEST_F(StoryOptionBarTest, TheProgressBarShowsBetweenTheTopBarAndTheOptionButtons) {
+  GameManager::Instance()->Push<UITopBar>(Constants::kPREFAB_UI_COMMON_TOP_BAR);
+  Story().PlayStory(kRADIO_STORY, true, false);
+  harness.Step(120, kFRAME);  // the background fades in before the bar fills
+  auto bottomOf = [](engine::GameObject* part) {
+    float bottom = 1e9f;
+    for (engine::Vec2 corner : part->GetComponent<ui::UIWidget>()->WorldCorners())
+      bottom = std::min(bottom, corner.y);
+    return bottom;
+  };
+  auto topOf = [](engine::GameObject* part) {
+    float top = -1e9f;
+    for (engine::Vec2 corner : part->GetComponent<ui::UIWidget>()->WorldCorners())
+      top = std::max(top, corner.y);
+    return top;
+  };
+  engine::GameObject* progress = Part<UIDebug>("Progress");
+  ASSERT_NE(progress, nullptr);
+  EXPECT_TRUE(progress->ActiveInHierarchy());
+  EXPECT_LE(topOf(progress), bottomOf(Part<UITopBar>("Root/BG")));
+  for (const char* button : {"Auto", "Log", "Skip"})
+    EXPECT_GE(bottomOf(progress), topOf(Part<UIStoryOption>(button))) << button;
 }
 
 TEST_F(StoryOptionBarTest, DoubleSpeedAutoReachesTheChoiceSoonerThanFast) {
