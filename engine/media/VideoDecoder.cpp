@@ -3,21 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/media/VideoLibraries.h"
 
 namespace engine {
 namespace {
 
 constexpr int kIoBufferSize = 32 * 1024;
 
-std::string AvError(int code) {
+std::string AvError(const VideoLibraries& av, int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
+  av.av_strerror(code, text, sizeof text);
   return text;
 }
 
@@ -54,6 +49,9 @@ struct MemoryReader {
 }  // namespace
 
 struct VideoDecoder::Impl {
+  explicit Impl(const VideoLibraries& libraries) : av(libraries) {}
+
+  const VideoLibraries& av;
   MemoryReader reader;
   AVIOContext* io = nullptr;
   AVFormatContext* format = nullptr;
@@ -69,78 +67,79 @@ struct VideoDecoder::Impl {
   bool draining = false;
 
   ~Impl() {
-    sws_freeContext(scaler);
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&codec);
-    avformat_close_input(&format);
-    if (io) av_freep(&io->buffer);
-    avio_context_free(&io);
+    av.sws_freeContext(scaler);
+    av.av_frame_free(&frame);
+    av.av_packet_free(&packet);
+    av.avcodec_free_context(&codec);
+    av.avformat_close_input(&format);
+    if (io) av.av_freep(&io->buffer);
+    av.avio_context_free(&io);
   }
 
   std::string Open() {
-    auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
-    io = avio_alloc_context(buffer, kIoBufferSize, 0, &reader, &MemoryReader::Read, nullptr,
-                            &MemoryReader::Seek);
+    auto* buffer = static_cast<uint8_t*>(av.av_malloc(kIoBufferSize));
+    io = av.avio_alloc_context(buffer, kIoBufferSize, 0, &reader, &MemoryReader::Read, nullptr,
+                               &MemoryReader::Seek);
     if (!io) {
-      av_free(buffer);
+      av.av_free(buffer);
       return "out of memory";
     }
-    format = avformat_alloc_context();
+    format = av.avformat_alloc_context();
     format->pb = io;
-    if (int rc = avformat_open_input(&format, nullptr, nullptr, nullptr); rc < 0) {
-      return "not a video: " + AvError(rc);  // format is freed by the failed open
+    if (int rc = av.avformat_open_input(&format, nullptr, nullptr, nullptr); rc < 0) {
+      return "not a video: " + AvError(av, rc);  // format is freed by the failed open
     }
-    if (int rc = avformat_find_stream_info(format, nullptr); rc < 0) return AvError(rc);
+    if (int rc = av.avformat_find_stream_info(format, nullptr); rc < 0) return AvError(av, rc);
     const AVCodec* decoder = nullptr;
-    stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    stream = av.av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (stream < 0 || !decoder) return "no video stream";
     return OpenCodec(decoder);
   }
 
   std::string OpenCodec(const AVCodec* decoder) {
     const AVStream* s = format->streams[stream];
-    codec = avcodec_alloc_context3(decoder);
-    if (!codec || avcodec_parameters_to_context(codec, s->codecpar) < 0) return "codec set-up";
-    if (int rc = avcodec_open2(codec, decoder, nullptr); rc < 0) return AvError(rc);
+    codec = av.avcodec_alloc_context3(decoder);
+    if (!codec || av.avcodec_parameters_to_context(codec, s->codecpar) < 0) return "codec set-up";
+    if (int rc = av.avcodec_open2(codec, decoder, nullptr); rc < 0) return AvError(av, rc);
     if (codec->width <= 0 || codec->height <= 0) return "no picture size";
     timeBase = av_q2d(s->time_base);
     startTime = s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time;
     const AVRational rate = s->avg_frame_rate.num ? s->avg_frame_rate : s->r_frame_rate;
     frameDuration = rate.num ? av_q2d(av_inv_q(rate)) : 0;
-    packet = av_packet_alloc();
-    frame = av_frame_alloc();
+    packet = av.av_packet_alloc();
+    frame = av.av_frame_alloc();
     return {};
   }
 
   // One decoded frame into `frame`; 0, AVERROR_EOF or an error code.
   int Receive() {
     while (true) {
-      int rc = avcodec_receive_frame(codec, frame);
+      int rc = av.avcodec_receive_frame(codec, frame);
       if (rc != AVERROR(EAGAIN)) return rc;
       if (draining) return AVERROR_EOF;
-      rc = av_read_frame(format, packet);
+      rc = av.av_read_frame(format, packet);
       if (rc == AVERROR_EOF) {
         draining = true;
-        avcodec_send_packet(codec, nullptr);
+        av.avcodec_send_packet(codec, nullptr);
         continue;
       }
       if (rc < 0) return rc;
-      if (packet->stream_index == stream) rc = avcodec_send_packet(codec, packet);
-      av_packet_unref(packet);
+      if (packet->stream_index == stream) rc = av.avcodec_send_packet(codec, packet);
+      av.av_packet_unref(packet);
       if (rc < 0 && rc != AVERROR(EAGAIN)) return rc;
     }
   }
 
   bool Convert(std::vector<uint8_t>& rgba) {
-    scaler = sws_getCachedContext(
+    scaler = av.sws_getCachedContext(
         scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
         codec->width, codec->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler) return false;
     rgba.resize(static_cast<size_t>(codec->width) * codec->height * 4);
     uint8_t* planes[4] = {rgba.data(), nullptr, nullptr, nullptr};
     int strides[4] = {codec->width * 4, 0, 0, 0};
-    return sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides) > 0;
+    return av.sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides) >
+           0;
   }
 
   double FrameTime() const {
@@ -159,7 +158,9 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::shared_ptr<const VideoClip
     if (error) *error = "empty clip";
     return nullptr;
   }
-  auto impl = std::make_unique<Impl>();
+  const VideoLibraries* libraries = VideoLibraries::Load(error);
+  if (!libraries) return nullptr;
+  auto impl = std::make_unique<Impl>(*libraries);
   impl->reader.clip = std::move(clip);
   if (std::string failure = impl->Open(); !failure.empty()) {
     if (error) *error = impl->reader.clip->Name() + ": " + failure;
@@ -185,19 +186,19 @@ VideoDecoder::Result VideoDecoder::Next(std::vector<uint8_t>& rgba, double& time
   const int rc = m_Impl->Receive();
   if (rc == AVERROR_EOF) return Result::End;
   if (rc < 0 || !m_Impl->Convert(rgba)) {
-    if (error) *error = rc < 0 ? AvError(rc) : "cannot convert the picture";
+    if (error) *error = rc < 0 ? AvError(m_Impl->av, rc) : "cannot convert the picture";
     return Result::Error;
   }
   time = m_Impl->FrameTime();
   m_Impl->lastTime = time;
-  av_frame_unref(m_Impl->frame);
+  m_Impl->av.av_frame_unref(m_Impl->frame);
   return Result::Frame;
 }
 
 bool VideoDecoder::Rewind() {
   Impl& d = *m_Impl;
-  if (av_seek_frame(d.format, d.stream, d.startTime, AVSEEK_FLAG_BACKWARD) < 0) return false;
-  avcodec_flush_buffers(d.codec);
+  if (d.av.av_seek_frame(d.format, d.stream, d.startTime, AVSEEK_FLAG_BACKWARD) < 0) return false;
+  d.av.avcodec_flush_buffers(d.codec);
   d.draining = false;
   d.lastTime = -1;
   return true;

@@ -10,13 +10,14 @@
 namespace engine {
 
 // Decodes the first video stream of a clip, frame by frame, into RGBA pixels (rows from
-// the top, 4 bytes a pixel) with libavformat, libavcodec and libswscale. The clip's
-// bytes are read in memory; nothing touches the file system.
+// the top, 4 bytes a pixel) with libavformat, libavcodec and libswscale, opened with the
+// first clip. The clip's bytes are read in memory; nothing touches the file system.
 class VideoDecoder {
  public:
   enum class Result { Frame, End, Error };
 
-  // None, with the reason in error, when the clip holds no decodable video stream.
+  // None, with the reason in error, when the clip holds no decodable video stream or the
+  // video libraries are missing.
   static std::unique_ptr<VideoDecoder> Open(std::shared_ptr<const VideoClip> clip,
                                             std::string* error = nullptr);
   ~VideoDecoder();
