@@ -41,7 +41,17 @@ TEST_F(DayPlayFixture, TheResultsListEachTouchedStatOnceTheNewItemsTheCoinsAndTh
   auto* result = Screen<UIScheduleActiveResult>();
   ASSERT_NE(result, nullptr);
   // Three schedules of the same row touch five stats, each listed once.
-  EXPECT_EQ(result->transform().Find("Stat/Grid")->ChildCount(), 5u);
+  const engine::Transform& grid = *result->transform().Find("Stat/Grid");
+  EXPECT_EQ(grid.ChildCount(), 5u);
+  // The list starts at the top of its scroll panel: every bar, the first row too, lies
+  // inside the stat frame.
+  const engine::Rect frame = Bounds<UIScheduleActiveResult>("StatFrame");
+  for (size_t i = 0; i < grid.ChildCount(); ++i) {
+    const engine::Rect bar = Bounds(grid.GetChild(i));
+    EXPECT_TRUE(bar.yMax <= frame.yMax && bar.yMin >= frame.yMin && bar.xMin >= frame.xMin &&
+                bar.xMax <= frame.xMax)
+        << grid.GetChild(i)->gameObject().Name() << " at y " << bar.yMin << ".." << bar.yMax;
+  }
   EXPECT_EQ(Text<UIScheduleActiveResult>("Coin/Label"), "+1,200");
   EXPECT_TRUE(Shown<UIScheduleActiveResult>("Buttons/Ad"));
   EXPECT_FALSE(Shown<UIScheduleActiveResult>("ItemFrame/Empty"));
