@@ -50,7 +50,7 @@ fuzz:
 
 # Builds optimised and runs every benchmark program of bench/, one after the other; the
 # figures are printed, nothing is checked.
-BENCHES ?= startup_bench memory_bench frame_bench loading_bench render_bench download_bench backend_bench merge_bench json_bench bot_bench
+BENCHES ?= startup_bench memory_bench frame_bench loading_bench render_bench download_bench bundle_load_bench backend_bench merge_bench json_bench bot_bench
 bench: deps
 	cmake --preset play
 	cmake --build --preset play

@@ -8,7 +8,8 @@
 
 namespace Quillmark {
 
-engine::Task BundleDownloadPacket::Download(std::shared_ptr<const engine::LoadedBundle>& bundle,
+engine::Task BundleDownloadPacket::Download(bool& bundled,
+                                            std::shared_ptr<const engine::LoadedBundle>& bundle,
                                             std::string& error) {
   std::optional<std::filesystem::path> file = engine::BundleCache::TemporaryFile(GetBundleName());
   if (!file) {
@@ -32,24 +33,30 @@ engine::Task BundleDownloadPacket::Download(std::shared_ptr<const engine::Loaded
     std::filesystem::remove(*file, ignored);
     co_return;
   }
-  engine::Task commit = CommitDownloadedBundle(GetBundleName(), GetHash(), *file, bundle, error);
+  engine::Task commit = CommitDownloadedBundle(GetBundleName(), GetHash(), *file, !IsAutoRelease(),
+                                               bundled, bundle, error);
   co_await commit;
 }
 
 engine::Task BundleDownloadPacket::Execute(std::function<void()> onComplete) {
+  bool bundled = false;
   std::shared_ptr<const engine::LoadedBundle> bundle;
   std::string error;
   CachedBundleLoad cached;
-  engine::Task load = LoadCachedBundle(GetBundleName(), GetHash(), cached);
-  co_await load;
+  // Only a file that is there needs the worker's read and check.
+  if (engine::BundleCache::IsCached(GetBundleName(), GetHash())) {
+    engine::Task load = LoadCachedBundle(GetBundleName(), GetHash(), cached);
+    co_await load;
+  }
   if (cached.cached) {
     bundle = cached.bundle;
-    if (!bundle) error = "cached file is not a bundle";
+    bundled = bundle != nullptr;
+    if (!bundled) error = "cached file is not a bundle";
   } else {
-    engine::Task download = Download(bundle, error);
+    engine::Task download = Download(bundled, bundle, error);
     co_await download;
   }
-  if (!bundle) {
+  if (!bundled) {
     StopQueue(error);
     co_return;  // the queue is cleared: no completion to call
   }

@@ -27,7 +27,9 @@ class BundleDownloadPacket : public BundlePacketBase {
   void DisposePacket() override;
 
  private:
-  engine::Task Download(std::shared_ptr<const engine::LoadedBundle>& bundle, std::string& error);
+  // `bundled`: the download parsed as a bundle (kept in `bundle` without auto-release).
+  engine::Task Download(bool& bundled, std::shared_ptr<const engine::LoadedBundle>& bundle,
+                        std::string& error);
   void StopQueue(const std::string& error);
 
   ResultHandler m_Result;

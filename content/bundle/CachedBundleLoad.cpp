@@ -19,15 +19,18 @@ engine::Task LoadCachedBundle(std::string name, engine::BundleHash hash, CachedB
 }
 
 engine::Task CommitDownloadedBundle(std::string name, engine::BundleHash hash,
-                                    std::filesystem::path file,
+                                    std::filesystem::path file, bool keepBundle, bool& bundled,
                                     std::shared_ptr<const engine::LoadedBundle>& bundle,
                                     std::string& error) {
   engine::Task work = engine::RunOnWorkerThread([&] {
     std::optional<std::vector<uint8_t>> bytes =
         engine::BundleCache::CommitDownload(name, hash, file, error);
     if (!bytes) return;
-    bundle = engine::LoadedBundle::FromCheckedBytes(name, hash, std::move(*bytes));
-    if (!bundle) error = "not a bundle file";
+    std::shared_ptr<const engine::LoadedBundle> parsed =
+        engine::LoadedBundle::FromCheckedBytes(name, hash, std::move(*bytes));
+    bundled = parsed != nullptr;
+    if (!bundled) error = "not a bundle file";
+    if (keepBundle) bundle = std::move(parsed);
   });
   co_await work;
 }

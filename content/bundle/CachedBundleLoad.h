@@ -19,10 +19,12 @@ struct CachedBundleLoad {
 // file is removed afterwards on the main thread. `out` must outlive the task.
 engine::Task LoadCachedBundle(std::string name, engine::BundleHash hash, CachedBundleLoad& out);
 
-// Checks a finished download against its hash, moves it into the cache and parses it on a
-// worker thread. `bundle` and `error` must outlive the task.
+// Checks a finished download against its hash, moves it into the cache and parses it on a worker
+// thread. Without `keepBundle` the parsed bundle is also let go there, so a large one is not freed
+// in a frame; `bundled` then tells it parsed. `bundled`, `bundle` and `error` must outlive the
+// task.
 engine::Task CommitDownloadedBundle(std::string name, engine::BundleHash hash,
-                                    std::filesystem::path file,
+                                    std::filesystem::path file, bool keepBundle, bool& bundled,
                                     std::shared_ptr<const engine::LoadedBundle>& bundle,
                                     std::string& error);
 
