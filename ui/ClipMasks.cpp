@@ -32,14 +32,28 @@ bool Masks(const UIPanel& panel) {
 
 }  // namespace
 
-std::shared_ptr<engine::Texture> SoftEdgeMask(int width, int height, engine::Vec2 softness) {
-  using Key = std::tuple<int, int, float, float>;
+engine::ClipMask SoftEdgeMask(const engine::ScreenRect& rect, engine::Vec2 softness) {
+  const int width = std::max(1, static_cast<int>(std::lround(rect.width)));
+  const int height = std::max(1, static_cast<int>(std::lround(rect.height)));
+  // Past the ramps the mask is opaque, so one opaque texel between them stands for the
+  // whole middle and stretches over it.
+  const int rampX = static_cast<int>(std::ceil(std::max(0.0f, softness.x)));
+  const int rampY = static_cast<int>(std::ceil(std::max(0.0f, softness.y)));
+  const int pictureWidth = std::min(width, 2 * rampX + 1);
+  const int pictureHeight = std::min(height, 2 * rampY + 1);
+  const std::optional<int> stretchColumn =
+      pictureWidth < width ? std::optional<int>(rampX) : std::nullopt;
+  const std::optional<int> stretchRow =
+      pictureHeight < height ? std::optional<int>(rampY) : std::nullopt;
+
+  using Key = std::tuple<int, int, bool, bool, float, float>;
   static std::deque<std::pair<Key, std::shared_ptr<engine::Texture>>> cache;
-  const Key key{width, height, softness.x, softness.y};
+  const Key key{pictureWidth,           pictureHeight, stretchColumn.has_value(),
+                stretchRow.has_value(), softness.x,    softness.y};
   for (const auto& [k, texture] : cache) {
-    if (k == key) return texture;
+    if (k == key) return {texture, rect, stretchColumn, stretchRow};
   }
-  engine::Picture picture(std::max(1, width), std::max(1, height));
+  engine::Picture picture(pictureWidth, pictureHeight);
   for (int y = 0; y < picture.Height(); ++y) {
     const float fromY = std::min(y + 0.5f, picture.Height() - y - 0.5f);
     for (int x = 0; x < picture.Width(); ++x) {
@@ -50,7 +64,7 @@ std::shared_ptr<engine::Texture> SoftEdgeMask(int width, int height, engine::Vec
   auto texture = engine::Texture::Create("SoftClip", std::move(picture));
   cache.emplace_front(key, texture);
   if (cache.size() > kCachedMasks) cache.pop_back();
-  return texture;
+  return {texture, rect, stretchColumn, stretchRow};
 }
 
 std::optional<engine::ClipMask> ScreenMask(const UIPanel* panel, const ScreenMapping& mapping) {
@@ -63,13 +77,10 @@ std::optional<engine::ClipMask> ScreenMask(const UIPanel* panel, const ScreenMap
     const engine::ScreenRect rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
                                   bottomRight.y - topLeft.y};
     if (p->GetClipping() == UIPanel::Clipping::TextureMask)
-      return engine::ClipMask{p->ClipTexture(), rect};
+      return engine::ClipMask{p->ClipTexture(), rect, std::nullopt, std::nullopt};
     const engine::Vec3 scale = p->transform().LossyScale();
-    return engine::ClipMask{
-        SoftEdgeMask(
-            static_cast<int>(std::lround(rect.width)), static_cast<int>(std::lround(rect.height)),
-            {p->ClipSoftness().x * std::fabs(scale.x), p->ClipSoftness().y * std::fabs(scale.y)}),
-        rect};
+    return SoftEdgeMask(
+        rect, {p->ClipSoftness().x * std::fabs(scale.x), p->ClipSoftness().y * std::fabs(scale.y)});
   }
   return std::nullopt;
 }

@@ -14,8 +14,9 @@ struct ScreenMapping;
 // with softness, or a texture mask with its picture. None when no panel masks.
 std::optional<engine::ClipMask> ScreenMask(const UIPanel* panel, const ScreenMapping& mapping);
 
-// Alpha 1 inside, falling to 0 over `softness` pixels at each edge. Recent masks are
-// kept, so a still panel builds its mask once.
-std::shared_ptr<engine::Texture> SoftEdgeMask(int width, int height, engine::Vec2 softness);
+// The mask over `rect`: alpha 1 inside, falling to 0 over `softness` pixels at each edge.
+// Its picture holds the edge ramps and one stretched middle texel, not the whole rectangle.
+// Recent pictures are kept, so a still panel builds its mask once.
+engine::ClipMask SoftEdgeMask(const engine::ScreenRect& rect, engine::Vec2 softness);
 
 }  // namespace ui

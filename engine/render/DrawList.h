@@ -43,6 +43,10 @@ struct DrawKey {
 struct ClipMask {
   std::shared_ptr<Texture> texture;
   ScreenRect rect;
+  // A picture smaller than the rectangle may stretch only its middle: this texel column
+  // (row) widens to fill the rectangle while the texels either side keep their size at
+  // its edges. None: the picture stretches evenly over the rectangle on that axis.
+  std::optional<int> stretchColumn, stretchRow;
   bool operator==(const ClipMask& o) const { return texture == o.texture && rect == o.rect; }
 };
 

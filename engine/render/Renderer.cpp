@@ -26,6 +26,47 @@ Vec2 ShiftedUv(Vec2 uv, Vec2 offset) {
   return {Clamp01(uv.x + offset.x), Clamp01(uv.y + offset.y)};
 }
 
+// Texels of one axis of a mask picture and the design pixels they cover.
+struct MaskSlice {
+  int texel = 0, texels = 0;
+  float at = 0, length = 0;
+};
+
+// One slice for a picture stretched evenly; else the texels before and after the
+// stretched one at their own size at the rectangle's edges, and it filling between.
+int MaskSlices(int size, std::optional<int> stretched, float at, float length,
+               MaskSlice (&slices)[3]) {
+  if (!stretched) {
+    slices[0] = {0, size, at, length};
+    return 1;
+  }
+  const int before = *stretched, after = size - *stretched - 1;
+  slices[0] = {0, before, at, static_cast<float>(before)};
+  slices[1] = {before, 1, at + before, length - before - after};
+  slices[2] = {before + 1, after, at + length - after, static_cast<float>(after)};
+  return 3;
+}
+
+// Draws the mask picture over its rectangle, slice by slice where it stretches its middle.
+void CopyMask(SDL_Renderer* renderer, SDL_Texture* texture, const ClipMask& mask) {
+  const Picture& picture = mask.texture->GetPicture();
+  MaskSlice columns[3], rows[3];
+  const int columnCount =
+      MaskSlices(picture.Width(), mask.stretchColumn, mask.rect.x, mask.rect.width, columns);
+  const int rowCount =
+      MaskSlices(picture.Height(), mask.stretchRow, mask.rect.y, mask.rect.height, rows);
+  for (int r = 0; r < rowCount; ++r) {
+    for (int c = 0; c < columnCount; ++c) {
+      const MaskSlice& column = columns[c];
+      const MaskSlice& row = rows[r];
+      if (column.texels <= 0 || row.texels <= 0 || column.length <= 0 || row.length <= 0) continue;
+      const SDL_Rect source{column.texel, row.texel, column.texels, row.texels};
+      const SDL_FRect target{column.at, row.at, column.length, row.length};
+      SDL_RenderCopyF(renderer, texture, &source, &target);
+    }
+  }
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, int designWidth, int designHeight)
@@ -34,6 +75,15 @@ Renderer::Renderer(SDL_Renderer* renderer, int designWidth, int designHeight)
                                m_Width, m_Height);
   if (!m_Target) throw std::runtime_error(std::string("render target: ") + SDL_GetError());
   SDL_SetTextureBlendMode(m_Target, SDL_BLENDMODE_NONE);
+}
+
+Renderer::~Renderer() {
+  for (auto& [id, gpu] : m_Textures) SDL_DestroyTexture(gpu.texture);
+  DropMaskLayer();
+  SDL_DestroyTexture(m_Target);
+}
+
+void Renderer::CreateMaskLayer() {
   m_Layer = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
                               m_Width, m_Height);
   if (!m_Layer) throw std::runtime_error(std::string("mask layer: ") + SDL_GetError());
@@ -45,10 +95,9 @@ Renderer::Renderer(SDL_Renderer* renderer, int designWidth, int designHeight)
                                  SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
 }
 
-Renderer::~Renderer() {
-  for (auto& [id, gpu] : m_Textures) SDL_DestroyTexture(gpu.texture);
-  SDL_DestroyTexture(m_Layer);
-  SDL_DestroyTexture(m_Target);
+void Renderer::DropMaskLayer() {
+  if (m_Layer) SDL_DestroyTexture(m_Layer);
+  m_Layer = nullptr;
 }
 
 SDL_Texture* Renderer::Upload(const std::shared_ptr<Texture>& texture) {
@@ -89,6 +138,7 @@ void Renderer::Draw(const DrawList& list, Color clearColor, std::optional<Screen
   FillArea(m_Area, clearColor);
 
   const std::vector<DrawCommand>& commands = list.Commands();
+  bool masked = false;
   for (size_t i = 0; i < commands.size();) {
     if (!commands[i].mask) {
       if (!InArea(list.CommandBounds(commands[i])).Empty()) DrawOne(list, commands[i]);
@@ -98,6 +148,7 @@ void Renderer::Draw(const DrawList& list, Color clearColor, std::optional<Screen
     // Consecutive commands under one mask share a layer.
     const ClipMask mask = *commands[i].mask;
     const bool visible = !InArea(mask.rect).Empty();
+    masked = true;
     if (visible) BeginMaskLayer(mask);
     for (; i < commands.size() && commands[i].mask == mask; ++i) {
       if (visible) DrawOne(list, commands[i]);
@@ -106,6 +157,8 @@ void Renderer::Draw(const DrawList& list, Color clearColor, std::optional<Screen
   }
   SDL_RenderSetClipRect(m_Renderer, nullptr);
   SDL_SetRenderTarget(m_Renderer, nullptr);
+  // A whole frame without masks means the screen has none: free the layer until one shows.
+  if (!area && !masked) DropMaskLayer();
 }
 
 void Renderer::FillArea(const ScreenRect& rect, Color color) {
@@ -140,6 +193,7 @@ void Renderer::DrawOne(const DrawList& list, const DrawCommand& command) {
 // The commands under a mask are clipped to its rectangle, so only that part of the layer
 // (inside the frame's area) is cleared and laid over the frame.
 void Renderer::BeginMaskLayer(const ClipMask& mask) {
+  if (!m_Layer) CreateMaskLayer();
   SDL_SetRenderTarget(m_Renderer, m_Layer);
   FillArea(InArea(mask.rect), Color::Clear());
 }
@@ -153,8 +207,7 @@ void Renderer::EndMaskLayer(const ClipMask& mask) {
   SDL_RenderSetClipRect(m_Renderer, nullptr);
   if (SDL_Texture* maskTexture = Upload(mask.texture)) {
     SDL_SetTextureBlendMode(maskTexture, multiply);
-    const SDL_FRect rect{mask.rect.x, mask.rect.y, mask.rect.width, mask.rect.height};
-    SDL_RenderCopyF(m_Renderer, maskTexture, nullptr, &rect);
+    CopyMask(m_Renderer, maskTexture, mask);
     SDL_SetTextureBlendMode(maskTexture, SDL_BLENDMODE_BLEND);
   }
   SDL_SetRenderTarget(m_Renderer, m_Target);

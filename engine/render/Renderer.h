@@ -49,6 +49,9 @@ class Renderer {
   void FillArea(const ScreenRect& rect, Color color);
   // Masked commands draw into a layer that the mask then fades, and the layer is
   // laid over the frame (colours premultiplied in the layer).
+  // The layer is made on the first masked draw and freed by a whole frame without masks.
+  void CreateMaskLayer();
+  void DropMaskLayer();
   void BeginMaskLayer(const ClipMask& mask);
   void EndMaskLayer(const ClipMask& mask);
   // The part of a rectangle this frame draws (all of it for a whole frame).
