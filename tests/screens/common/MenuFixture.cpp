@@ -26,11 +26,14 @@
 #include "platform/adverts/AdvertClient.h"
 #include "platform/signin/SignInClients.h"
 #include "screens/RegisterScreenComponents.h"
+#include "screens/common/UIBottomBar.h"
+#include "screens/common/UITopBar.h"
 #include "server/Backend.h"
 #include "services/adverts/AppLovinManager.h"
 #include "services/firebase/FirebaseManager.h"
 #include "story/RegisterStoryComponents.h"
 #include "tests/screens/common/SourceBundles.h"
+#include "tests/screens/common/WidgetBounds.h"
 #include "ui/RegisterUiComponents.h"
 #include "ui/UICamera.h"
 #include "ui/UILabel.h"
@@ -189,6 +192,27 @@ std::vector<std::string> MenuTest::Toasts() {
 
 void MenuTest::ClearToasts() {
   StepUntil([this] { return Toasts().empty(); });
+}
+
+void MenuTest::OpenBars() {
+  Quillmark::GameManager::Instance()->Push<UITopBar>(Constants::kPREFAB_UI_COMMON_TOP_BAR);
+  Quillmark::GameManager::Instance()->Push<UIBottomBar>(Constants::kPREFAB_UI_COMMON_BOTTOM_BAR);
+}
+
+void MenuTest::ExpectBetweenTheBars(const engine::Component& screen,
+                                    const std::vector<std::string>& paths) {
+  const UITopBar* top = Screen<UITopBar>();
+  const UIBottomBar* bottom = Screen<UIBottomBar>();
+  ASSERT_TRUE(top && bottom) << "the bars are not open";
+  const float below = WidgetBounds(top->transform().Find("Root/BG")).yMin;
+  const float above = WidgetBounds(bottom->transform().Find("Root/BG")).yMax;
+  for (const std::string& path : paths) {
+    const engine::Transform* part = screen.transform().Find(path);
+    ASSERT_NE(part, nullptr) << path;
+    const engine::Rect bounds = WidgetBounds(part);
+    EXPECT_LE(bounds.yMax, below) << path << " reaches under the top bar";
+    EXPECT_GE(bounds.yMin, above) << path << " reaches under the bottom bar";
+  }
 }
 
 void MenuTest::Capture(const std::string& name) {

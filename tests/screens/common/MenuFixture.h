@@ -70,6 +70,11 @@ class MenuTest : public ::testing::Test {
     TapOn(Part<T>(path));
   }
 
+  // Opens the top and the bottom bar, as the lobby does.
+  void OpenBars();
+  // Fails for each part of the screen that reaches under the top or the bottom bar.
+  void ExpectBetweenTheBars(const engine::Component& screen, const std::vector<std::string>& paths);
+
   // Texts of the toasts now shown, oldest first.
   std::vector<std::string> Toasts();
   // Lets every shown toast run out.

@@ -91,6 +91,8 @@ class UIConfigTest : public test::MenuTest {
 
 TEST_F(UIConfigTest, OverTheLobbyShowsTheAccountActionsAndTheStoredChoices) {
   ASSERT_NE(Screen<UIConfig>(), nullptr);
+  OpenBars();
+  ExpectBetweenTheBars(*Screen<UIConfig>(), {"Popup/Frame"});
   EXPECT_TRUE(Shown<UIConfig>("Popup/Default/LogOut"));
   EXPECT_TRUE(Shown<UIConfig>("Popup/Default/InputName"));
   EXPECT_TRUE(Shown<UIConfig>("Popup/Default"));

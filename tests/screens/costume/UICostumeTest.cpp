@@ -103,6 +103,7 @@ TEST_F(UICostumeTest, OpensWithTheWornCostumeAndTheDefaultOneOffersNoButton) {
 
 TEST_F(UICostumeTest, BuyingWearsTheCostumeAtOnceAndAddsItsBonusToTheStats) {
   Own({{100, 40}});
+  OpenBars();
   UICostume* wardrobe = Open();
   Select(kOVERALLS);
   EXPECT_EQ(wardrobe->Preview()->Costume(), kOVERALLS) << "the preview tries it on";
@@ -114,6 +115,7 @@ TEST_F(UICostumeTest, BuyingWearsTheCostumeAtOnceAndAddsItsBonusToTheStats) {
   EXPECT_TRUE(Part<UICostume>("Stage/Character/Sparkle")
                   .GetComponent<engine::ParticleSystem>()
                   ->IsPlaying());
+  ExpectBetweenTheBars(*wardrobe, {"Header", "Stage", "Info", "ListFrame"});
   Capture("wardrobe_selected");
   const int32_t strength = StatWithCostume(kSTRENGTH);
 

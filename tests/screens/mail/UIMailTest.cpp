@@ -92,6 +92,7 @@ class UIMailTest : public test::MenuTest {
 TEST_F(UIMailTest, OpeningClearsUpExpiredMailAndListsTheRestNewestFirst) {
   Change(kMAILS);
   ASSERT_EQ(DataManager::Instance()->UserData().MAIL.size(), 5u);
+  OpenBars();
   Open();
   std::vector<engine::Json> sent = SentPackets();
   ASSERT_EQ(sent.size(), 1u) << "the clear-up";
@@ -105,6 +106,7 @@ TEST_F(UIMailTest, OpeningClearsUpExpiredMailAndListsTheRestNewestFirst) {
   EXPECT_EQ(LabelText(SlotPart(102, "Receive")), "Received 20/03/05") << "local time, once";
   EXPECT_FALSE(SlotPart(101, "Receive").ActiveSelf()) << "no STDT, no receive date";
   EXPECT_TRUE(SlotPart(101, "Icon/New").GetComponent<ui::UISprite>()->Enabled());
+  ExpectBetweenTheBars(*Screen<UIMail>(), {"Popup/Frame", "Popup/ObtainAll", "Popup/DeleteAll"});
   Capture("mailbox");
 }
 

@@ -28,6 +28,7 @@
 #include "screens/common/UITopBar.h"
 #include "screens/schedule/ScheduleManager.h"
 #include "screens/schedule/ScheduleStories.h"
+#include "tests/screens/common/WidgetBounds.h"
 #include "tests/support/Harness.h"
 #include "ui/RegisterUiComponents.h"
 #include "ui/UICamera.h"
@@ -120,20 +121,7 @@ class DayPlayFixture : public ::testing::Test {
     T* screen = Screen<T>();
     return Bounds(screen ? screen->transform().Find(path) : nullptr);
   }
-  static engine::Rect Bounds(const engine::Transform* found) {
-    engine::Rect r{0, 0, 0, 0};
-    if (!found) return r;
-    bool any = false;
-    for (const ui::UIWidget* w : found->gameObject().GetComponentsInChildren<ui::UIWidget>()) {
-      for (engine::Vec2 p : w->WorldCorners()) {
-        r = any ? engine::Rect{std::min(r.xMin, p.x), std::min(r.yMin, p.y), std::max(r.xMax, p.x),
-                               std::max(r.yMax, p.y)}
-                : engine::Rect{p.x, p.y, p.x, p.y};
-        any = true;
-      }
-    }
-    return r;
-  }
+  static engine::Rect Bounds(const engine::Transform* found) { return WidgetBounds(found); }
 
   // The parts at `paths` of screen T stand one under the other, the first below the top bar.
   template <typename T>

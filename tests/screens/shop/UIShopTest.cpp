@@ -65,6 +65,7 @@ class UIShopTest : public test::MenuTest {
 };
 
 TEST_F(UIShopTest, OpensOnTheNecessityTabWithTheRowsInOrderAndSwitchesTabsByTap) {
+  OpenBars();
   UIShop* shop = Open();
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(shop->ShopType(), kSHOP_TYPE::Necessity);
@@ -82,6 +83,7 @@ TEST_F(UIShopTest, OpensOnTheNecessityTabWithTheRowsInOrderAndSwitchesTabsByTap)
   EXPECT_EQ(
       Row(kCAN)->transform().Find("Price/Label")->gameObject().GetComponent<ui::UILabel>()->Text(),
       "80");
+  ExpectBetweenTheBars(*shop, {"Header", "Tabs", "RowsFrame", "Ad", "Buy", "BuyAndUse"});
   Capture("shop_necessity");
 
   TapOn(Tab(kSHOP_TYPE::Weapon)->CacheGameObject());
