@@ -49,7 +49,7 @@ bool CacheBundle(const std::vector<uint8_t>& bundle, const engine::BundleHash& h
       .write(reinterpret_cast<const char*>(bundle.data()),
              static_cast<std::streamsize>(bundle.size()));
   std::string error;
-  if (engine::BundleCache::CommitDownload(kBundle, hash, *file, error)) return true;
+  if (engine::BundleCache::CommitDownload(kBundle, hash, hash, *file, error)) return true;
   std::fprintf(stderr, "bundle_load_bench: %s\n", error.c_str());
   return false;
 }

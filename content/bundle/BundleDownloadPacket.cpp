@@ -2,14 +2,14 @@
 
 #include "content/bundle/CachedBundleLoad.h"
 #include "content/packet/PacketManager.h"
+#include "engine/bundle/BackgroundBundleHasher.h"
 #include "engine/bundle/BundleCache.h"
 #include "engine/core/Log.h"
 #include "engine/http/WebRequest.h"
 
 namespace Quillmark {
 
-engine::Task BundleDownloadPacket::Download(bool& bundled,
-                                            std::shared_ptr<const engine::LoadedBundle>& bundle,
+engine::Task BundleDownloadPacket::Download(std::shared_ptr<const engine::LoadedBundle>& bundle,
                                             std::string& error) {
   std::optional<std::filesystem::path> file = engine::BundleCache::TemporaryFile(GetBundleName());
   if (!file) {
@@ -17,9 +17,16 @@ engine::Task BundleDownloadPacket::Download(bool& bundled,
     co_return;
   }
   {
+    engine::BackgroundBundleHasher hasher;  // outlives the request, whose thread feeds it
     engine::WebRequest::Options options;
     options.url = GetPath();
     options.downloadFile = *file;
+    options.onData = [&hasher](std::span<const uint8_t> bytes) { hasher.Add(bytes); };
+    // The commit follows the transfer on its thread, so a small bundle takes one frame.
+    options.afterTransfer = [&hasher, &bundle, name = GetBundleName(), hash = GetHash(),
+                             keep = !IsAutoRelease(), path = *file] {
+      return CommitDownloadedBundle(name, hash, hasher.Finish(), path, keep, bundle);
+    };
     engine::WebRequest request(std::move(options));
     request.Send();
     while (!request.IsDone()) {
@@ -31,15 +38,10 @@ engine::Task BundleDownloadPacket::Download(bool& bundled,
   if (!error.empty()) {
     std::error_code ignored;
     std::filesystem::remove(*file, ignored);
-    co_return;
   }
-  engine::Task commit = CommitDownloadedBundle(GetBundleName(), GetHash(), *file, !IsAutoRelease(),
-                                               bundled, bundle, error);
-  co_await commit;
 }
 
 engine::Task BundleDownloadPacket::Execute(std::function<void()> onComplete) {
-  bool bundled = false;
   std::shared_ptr<const engine::LoadedBundle> bundle;
   std::string error;
   CachedBundleLoad cached;
@@ -50,13 +52,12 @@ engine::Task BundleDownloadPacket::Execute(std::function<void()> onComplete) {
   }
   if (cached.cached) {
     bundle = cached.bundle;
-    bundled = bundle != nullptr;
-    if (!bundled) error = "cached file is not a bundle";
+    if (!bundle) error = "cached file is not a bundle";
   } else {
-    engine::Task download = Download(bundled, bundle, error);
+    engine::Task download = Download(bundle, error);
     co_await download;
   }
-  if (!bundled) {
+  if (!error.empty()) {
     StopQueue(error);
     co_return;  // the queue is cleared: no completion to call
   }

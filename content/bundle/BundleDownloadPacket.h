@@ -10,8 +10,8 @@
 namespace Quillmark {
 
 // Fetches a bundle into the cache: a cached copy of the same name and hash is taken as
-// it is; otherwise the bundle is downloaded to a temporary file, checked against the
-// hash and only then renamed into the cache. Any failure stops the whole queue
+// it is; otherwise the bundle is downloaded to a temporary file, hashed as it arrives and
+// renamed into the cache only when the hash matches. Any failure stops the whole queue
 // (PacketManager::ResDownloadError) and is reported as (true, name, "", zero hash, none).
 class BundleDownloadPacket : public BundlePacketBase {
  public:
@@ -27,9 +27,9 @@ class BundleDownloadPacket : public BundlePacketBase {
   void DisposePacket() override;
 
  private:
-  // `bundled`: the download parsed as a bundle (kept in `bundle` without auto-release).
-  engine::Task Download(bool& bundled, std::shared_ptr<const engine::LoadedBundle>& bundle,
-                        std::string& error);
+  // Transfers, hashes and commits the bundle; an empty `error` is success, with the bundle
+  // kept in `bundle` without auto-release.
+  engine::Task Download(std::shared_ptr<const engine::LoadedBundle>& bundle, std::string& error);
   void StopQueue(const std::string& error);
 
   ResultHandler m_Result;

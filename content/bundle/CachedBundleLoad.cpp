@@ -1,7 +1,10 @@
 #include "content/bundle/CachedBundleLoad.h"
 
+#include "engine/bundle/BundleArchive.h"
 #include "engine/bundle/BundleCache.h"
 #include "engine/core/WorkerThreadTask.h"
+#include "engine/io/MappedFile.h"
+#include "engine/io/ReadWholeFile.h"
 
 namespace Quillmark {
 
@@ -18,21 +21,23 @@ engine::Task LoadCachedBundle(std::string name, engine::BundleHash hash, CachedB
   if (stale) engine::BundleCache::RemoveStale(name, hash);
 }
 
-engine::Task CommitDownloadedBundle(std::string name, engine::BundleHash hash,
-                                    std::filesystem::path file, bool keepBundle, bool& bundled,
-                                    std::shared_ptr<const engine::LoadedBundle>& bundle,
-                                    std::string& error) {
-  engine::Task work = engine::RunOnWorkerThread([&] {
-    std::optional<std::vector<uint8_t>> bytes =
-        engine::BundleCache::CommitDownload(name, hash, file, error);
-    if (!bytes) return;
-    std::shared_ptr<const engine::LoadedBundle> parsed =
-        engine::LoadedBundle::FromCheckedBytes(name, hash, std::move(*bytes));
-    bundled = parsed != nullptr;
-    if (!bundled) error = "not a bundle file";
-    if (keepBundle) bundle = std::move(parsed);
-  });
-  co_await work;
+std::string CommitDownloadedBundle(const std::string& name, const engine::BundleHash& hash,
+                                   const engine::BundleHash& received,
+                                   const std::filesystem::path& file, bool keepBundle,
+                                   std::shared_ptr<const engine::LoadedBundle>& bundle) {
+  std::string error;
+  std::optional<std::filesystem::path> cached =
+      engine::BundleCache::CommitDownload(name, hash, received, file, error);
+  if (!cached) return error;
+  if (keepBundle) {
+    std::optional<std::vector<uint8_t>> bytes = engine::ReadWholeFile(*cached);
+    if (bytes) bundle = engine::LoadedBundle::FromCheckedBytes(name, hash, std::move(*bytes));
+    return bundle ? "" : "not a bundle file";
+  }
+  const engine::MappedFile mapped(*cached);
+  return mapped.IsOpen() && engine::BundleArchive::IsWellFormed(mapped.Bytes())
+             ? ""
+             : "not a bundle file";
 }
 
 }  // namespace Quillmark

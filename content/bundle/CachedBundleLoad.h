@@ -19,13 +19,13 @@ struct CachedBundleLoad {
 // file is removed afterwards on the main thread. `out` must outlive the task.
 engine::Task LoadCachedBundle(std::string name, engine::BundleHash hash, CachedBundleLoad& out);
 
-// Checks a finished download against its hash, moves it into the cache and parses it on a worker
-// thread. Without `keepBundle` the parsed bundle is also let go there, so a large one is not freed
-// in a frame; `bundled` then tells it parsed. `bundled`, `bundle` and `error` must outlive the
-// task.
-engine::Task CommitDownloadedBundle(std::string name, engine::BundleHash hash,
-                                    std::filesystem::path file, bool keepBundle, bool& bundled,
-                                    std::shared_ptr<const engine::LoadedBundle>& bundle,
-                                    std::string& error);
+// Moves a finished download into the cache when `received` (its bytes' hash, taken as they
+// arrived) is the expected hash, and checks it is a bundle. With `keepBundle` the bundle is
+// read and parsed into `bundle`; without, only its index is read, as nothing keeps it.
+// Answers the error text, empty on success. Logs nothing, so the transfer's thread runs it.
+std::string CommitDownloadedBundle(const std::string& name, const engine::BundleHash& hash,
+                                   const engine::BundleHash& received,
+                                   const std::filesystem::path& file, bool keepBundle,
+                                   std::shared_ptr<const engine::LoadedBundle>& bundle);
 
 }  // namespace Quillmark

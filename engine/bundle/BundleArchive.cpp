@@ -77,12 +77,12 @@ std::vector<uint8_t> BundleArchive::Build(
   return out;
 }
 
-std::optional<BundleArchive> BundleArchive::Parse(std::vector<uint8_t> bytes) {
+std::optional<BundleArchive::Index> BundleArchive::ReadIndex(std::span<const uint8_t> bytes) {
   IndexReader reader(bytes);
   if (!reader.Magic()) return std::nullopt;
   std::optional<uint64_t> count = reader.Integer(4);
   if (!count) return std::nullopt;
-  BundleArchive archive;
+  Index index;
   std::vector<uint64_t> sizes;
   for (uint64_t i = 0; i < *count; ++i) {
     std::optional<uint64_t> length = reader.Integer(4);
@@ -90,19 +90,32 @@ std::optional<BundleArchive> BundleArchive::Parse(std::vector<uint8_t> bytes) {
     std::optional<std::string> name = reader.Text(static_cast<size_t>(*length));
     std::optional<uint64_t> size = reader.Integer(8);
     if (!name || !size || !IsValidEntryName(*name)) return std::nullopt;
-    if (!archive.m_Names.empty() && archive.m_Names.back() >= *name) return std::nullopt;
-    archive.m_Names.push_back(std::move(*name));
+    if (!index.names.empty() && index.names.back() >= *name) return std::nullopt;
+    index.names.push_back(std::move(*name));
     sizes.push_back(*size);
   }
   size_t offset = reader.Position();
   for (uint64_t size : sizes) {
     if (size > bytes.size() - offset) return std::nullopt;
-    archive.m_Spans.push_back({offset, static_cast<size_t>(size)});
+    index.spans.push_back({offset, static_cast<size_t>(size)});
     offset += static_cast<size_t>(size);
   }
   if (offset != bytes.size()) return std::nullopt;
+  return index;
+}
+
+std::optional<BundleArchive> BundleArchive::Parse(std::vector<uint8_t> bytes) {
+  std::optional<Index> index = ReadIndex(bytes);
+  if (!index) return std::nullopt;
+  BundleArchive archive;
+  archive.m_Names = std::move(index->names);
+  archive.m_Spans = std::move(index->spans);
   archive.m_Bytes = std::move(bytes);
   return archive;
+}
+
+bool BundleArchive::IsWellFormed(std::span<const uint8_t> bytes) {
+  return ReadIndex(bytes).has_value();
 }
 
 std::optional<std::span<const uint8_t>> BundleArchive::Entry(std::string_view name) const {

@@ -26,6 +26,8 @@ class BundleArchive {
   static std::vector<uint8_t> Build(const std::map<std::string, std::vector<uint8_t>>& entries);
   // None for bytes that are not a well-formed archive.
   static std::optional<BundleArchive> Parse(std::vector<uint8_t> bytes);
+  // Parse's check without keeping anything: of mapped bytes it touches only the index.
+  static bool IsWellFormed(std::span<const uint8_t> bytes);
 
   const std::vector<std::string>& Names() const { return m_Names; }
   // The bytes of an entry by its exact name.
@@ -37,6 +39,12 @@ class BundleArchive {
     size_t offset;
     size_t size;
   };
+  struct Index {
+    std::vector<std::string> names;
+    std::vector<Span> spans;
+  };
+  static std::optional<Index> ReadIndex(std::span<const uint8_t> bytes);
+
   std::vector<uint8_t> m_Bytes;
   std::vector<std::string> m_Names;  // sorted
   std::vector<Span> m_Spans;         // parallel to m_Names

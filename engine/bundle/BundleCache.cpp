@@ -60,22 +60,20 @@ std::optional<fs::path> BundleCache::TemporaryFile(std::string_view name) {
   return Files::Resolve(FolderOf(name) + "/" + std::string(kTemporaryName));
 }
 
-std::optional<std::vector<uint8_t>> BundleCache::CommitDownload(std::string_view name,
-                                                                const BundleHash& hash,
-                                                                const fs::path& file,
-                                                                std::string& error) {
+std::optional<fs::path> BundleCache::CommitDownload(std::string_view name, const BundleHash& hash,
+                                                    const BundleHash& received,
+                                                    const fs::path& file, std::string& error) {
   std::optional<std::string> entry = EntryOf(name, hash);
-  std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(file);
+  std::optional<fs::path> target = entry ? Files::Resolve(*entry) : std::nullopt;
   std::error_code ignored;
-  if (!entry || !bytes) {
-    error = "cannot read the downloaded file";
-  } else if (BundleHash::Of(*bytes) != hash) {
-    error =
-        "hash mismatch: expected " + hash.ToString() + ", got " + BundleHash::Of(*bytes).ToString();
-  } else if (std::optional<fs::path> target = Files::Resolve(*entry)) {
+  if (!target) {
+    error = "no cache entry for the bundle name";
+  } else if (received != hash) {
+    error = "hash mismatch: expected " + hash.ToString() + ", got " + received.ToString();
+  } else {
     std::error_code renamed;
     fs::rename(file, *target, renamed);
-    if (!renamed) return bytes;
+    if (!renamed) return target;
     error = "cannot move the download into the cache: " + renamed.message();
   }
   fs::remove(file, ignored);

@@ -36,13 +36,14 @@ class BundleCache {
 
   // Where a download of the bundle is written before it is checked (parents created).
   static std::optional<std::filesystem::path> TemporaryFile(std::string_view name);
-  // Checks the temporary file against the hash and renames it into the cache. Answers
-  // the bytes, or none with the reason; the temporary file is gone either way. Logs
-  // nothing, so a worker thread may run it.
-  static std::optional<std::vector<uint8_t>> CommitDownload(std::string_view name,
-                                                            const BundleHash& hash,
-                                                            const std::filesystem::path& file,
-                                                            std::string& error);
+  // Renames a finished download into the cache when `received`, the hash of its bytes taken
+  // as they arrived, is the expected hash. Answers the cached file, or none with the reason;
+  // the temporary file is gone either way. Logs nothing, so any thread may run it.
+  static std::optional<std::filesystem::path> CommitDownload(std::string_view name,
+                                                             const BundleHash& hash,
+                                                             const BundleHash& received,
+                                                             const std::filesystem::path& file,
+                                                             std::string& error);
 
   // Removes every cached version of a name.
   static void ClearAll(std::string_view name);

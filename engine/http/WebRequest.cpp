@@ -90,6 +90,9 @@ bool WebRequest::Configure() {
 size_t WebRequest::OnData(char* data, size_t size, size_t count, void* self) {
   auto* request = static_cast<WebRequest*>(self);
   const size_t length = size * count;
+  if (request->m_Options.onData) {
+    request->m_Options.onData({reinterpret_cast<const uint8_t*>(data), length});
+  }
   if (request->m_File) return std::fwrite(data, 1, length, request->m_File);
   request->m_Body.insert(request->m_Body.end(), data, data + length);
   return length;
@@ -116,6 +119,13 @@ void WebRequest::Finish(CURLcode result) {
   if (status >= 400) {
     Fail("HTTP " + std::to_string(status));
     return;
+  }
+  if (m_Options.afterTransfer) {
+    std::string error = m_Options.afterTransfer();
+    if (!error.empty()) {
+      Fail(std::move(error));
+      return;
+    }
   }
   m_Done.store(true, std::memory_order_release);
 }

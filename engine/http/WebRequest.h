@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -19,7 +21,9 @@ namespace engine {
 // once done. Destroying an unfinished request cancels it. Only http and https are
 // allowed; certificate checks stay on. The body goes to memory, or to a file when one
 // is given. A transfer that ends with a status of 400 or more, or shorter than its
-// announced length, fails with an error text.
+// announced length, fails with an error text. A download may be watched as it arrives and
+// finished on the transfer's thread (a bundle's hash and commit), so the owner sees it done
+// at the first frame after all of it.
 class WebRequest {
  public:
   struct Options {
@@ -30,6 +34,11 @@ class WebRequest {
     std::string jsonBody;
     std::vector<std::pair<std::string, std::string>> headers;
     std::optional<std::filesystem::path> downloadFile;
+    // Sees each received chunk on the transfer's thread, before it is stored.
+    std::function<void(std::span<const uint8_t>)> onData;
+    // Runs on the transfer's thread once the transfer has succeeded (its file closed),
+    // before IsDone reads true; an error text it answers fails the request.
+    std::function<std::string()> afterTransfer;
   };
 
   explicit WebRequest(Options options);

@@ -77,9 +77,12 @@ TEST(BundleArchiveTest, MalformedArchivesAreRefused) {
       {"empty segment", RawArchive("a//b", 1, "x")},
       {"empty name", RawArchive("", 1, "x")},
   };
-  EXPECT_TRUE(BundleArchive::Parse(good));
-  EXPECT_TRUE(BundleArchive::Parse(RawArchive("a/b.txt", 1, "x")));
+  for (const std::vector<uint8_t>& bytes : {good, RawArchive("a/b.txt", 1, "x")}) {
+    EXPECT_TRUE(BundleArchive::IsWellFormed(bytes));
+    EXPECT_TRUE(BundleArchive::Parse(bytes));
+  }
   for (const auto& [label, bytes] : cases) {
+    EXPECT_FALSE(BundleArchive::IsWellFormed(bytes)) << label;
     EXPECT_FALSE(BundleArchive::Parse(bytes)) << label;
   }
 }

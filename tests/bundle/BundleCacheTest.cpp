@@ -5,6 +5,7 @@
 #include "engine/bundle/BundleCache.h"
 #include "engine/bundle/BundleManifest.h"
 #include "engine/io/Files.h"
+#include "engine/io/ReadWholeFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -26,9 +27,11 @@ class BundleCacheTest : public ::testing::Test {
     std::optional<std::filesystem::path> file = BundleCache::TemporaryFile(name);
     EXPECT_TRUE(file);
     std::ofstream(*file, std::ios::binary) << bytes;
-    auto committed = BundleCache::CommitDownload(name, hash, *file, error);
+    auto committed =
+        BundleCache::CommitDownload(name, hash, BundleHash::Of(Bytes(bytes)), *file, error);
     EXPECT_FALSE(std::filesystem::exists(*file)) << "the temporary file must be gone";
-    return committed;
+    if (!committed) return std::nullopt;
+    return engine::ReadWholeFile(*committed);
   }
 
   test::TempFolder m_Data;

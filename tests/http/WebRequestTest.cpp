@@ -9,6 +9,9 @@
 #include <string>
 #include <thread>
 
+#include "engine/io/ReadWholeFile.h"
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 struct Seen {
@@ -27,6 +30,7 @@ class EchoServer {
       m_Seen = {request.method, request.get_header_value("Content-Type"),
                 request.get_header_value("X-Token"), request.body};
       response.set_content("ok", "text/plain");
+      if (request.path == "/gone") response.status = 404;
     };
     m_Server.Get("/.*", record);
     m_Server.Post("/.*", record);
@@ -38,7 +42,9 @@ class EchoServer {
     m_Server.stop();
     m_Thread.join();
   }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_Port) + "/x"; }
+  std::string Url(const std::string& path = "/x") const {
+    return "http://127.0.0.1:" + std::to_string(m_Port) + path;
+  }
   Seen Last() {
     std::lock_guard lock(m_Mutex);
     return m_Seen;
@@ -103,6 +109,49 @@ TEST(WebRequestTest, TheFormOrBodyChoosesTheMethodAndEncoding) {
     EXPECT_EQ(seen.contentType, c.expected.contentType);
     EXPECT_EQ(seen.token, c.expected.token);
     EXPECT_EQ(seen.body, c.expected.body);
+  }
+}
+
+TEST(WebRequestTest, ADownloadIsWatchedAsItArrivesAndFinishedOnItsThread) {
+  EchoServer server;
+  test::TempFolder folder;
+  struct Case {
+    const char* label;
+    std::string path;
+    std::string finishError;    // what the finish answers
+    std::string expectedError;  // the request's
+    bool finishes;
+  };
+  const Case cases[] = {
+      {"a download and its finish", "/x", "", "", true},
+      {"a finish that fails", "/x", "not a bundle", "not a bundle", true},
+      {"an HTTP error is not finished", "/gone", "", "HTTP 404", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Options options;
+    options.url = server.Url(c.path);
+    options.downloadFile = folder.Path() / "body";
+    std::string seen;
+    std::optional<std::string> fileAtFinish;
+    int finishes = 0;
+    options.onData = [&seen](std::span<const uint8_t> bytes) {
+      seen.append(bytes.begin(), bytes.end());
+    };
+    options.afterTransfer = [&] {
+      ++finishes;
+      fileAtFinish = engine::ReadWholeTextFile(folder.Path() / "body");
+      return c.finishError;
+    };
+    engine::WebRequest request(std::move(options));
+    ASSERT_TRUE(request.Send()) << request.Error();
+    while (!request.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(request.Error(), c.expectedError);
+    EXPECT_EQ(finishes, c.finishes ? 1 : 0);
+    if (c.finishes) {
+      EXPECT_EQ(seen, "ok");
+      EXPECT_EQ(fileAtFinish, "ok") << "the file is whole and closed when the finish runs";
+    }
   }
 }
 

@@ -82,8 +82,8 @@ TEST(KillTest, TheBundleCacheHoldsOnlyWholeCheckedBundles) {
                     std::filesystem::relative(*file, engine::Files::DataFolder()).string(), bytes))
               return;
             std::string error;
-            if (engine::BundleCache::CommitDownload(BundleName(i), engine::BundleHash::Of(bytes),
-                                                    *file, error))
+            const engine::BundleHash hash = engine::BundleHash::Of(bytes);
+            if (engine::BundleCache::CommitDownload(BundleName(i), hash, hash, *file, error))
               ack(i);
           }
         },
