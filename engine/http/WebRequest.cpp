@@ -62,6 +62,8 @@ bool WebRequest::Configure() {
   curl_easy_setopt(m_Easy, CURLOPT_URL, m_Options.url.c_str());
   curl_easy_setopt(m_Easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(m_Easy, CURLOPT_NOSIGNAL, 1L);
+  // Large receive chunks: a 64 MiB download took a quarter longer in the default 16 KiB ones.
+  curl_easy_setopt(m_Easy, CURLOPT_BUFFERSIZE, 512L * 1024);
   curl_easy_setopt(m_Easy, CURLOPT_ERRORBUFFER, m_ErrorBuffer);
   curl_easy_setopt(m_Easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnData);
   curl_easy_setopt(m_Easy, CURLOPT_WRITEDATA, this);
