@@ -153,6 +153,7 @@ void Scene::DestroyImmediate(Component* component) {
 
 void Scene::FlushDestroys() {
   // Destroy hooks may queue more; keep going until the queues are empty.
+  const bool any = !m_PendingObjects.empty() || !m_PendingComponents.empty();
   while (!m_PendingObjects.empty() || !m_PendingComponents.empty()) {
     auto components = std::move(m_PendingComponents);
     m_PendingComponents.clear();
@@ -162,6 +163,7 @@ void Scene::FlushDestroys() {
     for (const Ref<GameObject>& ref : objects) DestroyImmediate(ref.Get());
   }
   std::erase_if(m_Components, [](const Ref<Component>& ref) { return !ref; });
+  if (any) m_OnDestroysFlushed.Raise();
 }
 
 namespace {

@@ -69,6 +69,8 @@ class Scene {
   void SetFocus(bool hasFocus);
   bool HasFocus() const { return m_HasFocus; }
   Event<bool>& OnFocusChanged() { return m_OnFocusChanged; }
+  // Raised after the frame's queued destroys when there were any.
+  Event<>& OnDestroysFlushed() { return m_OnDestroysFlushed; }
 
   Time& GetTime() { return m_Time; }
   const Time& GetTime() const { return m_Time; }
@@ -95,6 +97,7 @@ class Scene {
   uint64_t m_NextCreationOrder = 1;
   bool m_HasFocus = true;
   Event<bool> m_OnFocusChanged;
+  Event<> m_OnDestroysFlushed;
   Time m_Time;
   Input m_Input;
   TaskScheduler m_Tasks;

@@ -95,8 +95,11 @@ void SdlHost::Present(Scene& scene) {
   const ScreenRect screen{0, 0, static_cast<float>(renderer.DesignWidth()),
                           static_cast<float>(renderer.DesignHeight())};
   const std::optional<ScreenRect> damage = m_Damage.Update(m_List, screen);
+  if (damage) renderer.Draw(m_List, Color::Black(), *damage);
+  // The list holds its commands' pictures: let go of them before the next frame, so a
+  // closed screen's pictures can be freed then.
+  m_List.Clear();
   if (!damage) return;
-  renderer.Draw(m_List, Color::Black(), *damage);
   // Without a window on screen nobody sees it: the target alone serves captures.
   if (!m_Display.Options().headless) renderer.Present();
   ++m_DrawnFrames;

@@ -63,7 +63,7 @@ void GameManager::Pop(std::type_index type) {
   layer->DisposeObject();
   CheckTopLayer();
   if (layer) GetScene().Destroy(&layer->gameObject());
-  engine::Resources::Shared().UnloadUnused();
+  m_UnloadAfterDestroys = true;
 }
 
 void GameManager::Pop(SLayer* layer) {
@@ -125,7 +125,7 @@ void GameManager::Clear(const std::function<void()>& onCleared) {
     if (entry.layer) GetScene().Destroy(&entry.layer->gameObject());
   }
   m_TopLayer.Reset();
-  engine::Resources::Shared().UnloadUnused();
+  m_UnloadAfterDestroys = true;
   if (onCleared) onCleared();
 }
 
@@ -142,6 +142,15 @@ void GameManager::DestroySLayer(SLayer* layer) {
   engine::Ref<SLayer> target = layer;
   layer->DisposeObject();
   if (target) GetScene().DestroyImmediate(target.Get());
+}
+
+void GameManager::Awake() {
+  // Closed layers are destroyed at the end of the frame: only then are the pictures they
+  // alone held unused.
+  m_DestroysFlushed = GetScene().OnDestroysFlushed().Subscribe([this] {
+    if (m_UnloadAfterDestroys) engine::Resources::Shared().UnloadUnused();
+    m_UnloadAfterDestroys = false;
+  });
 }
 
 void GameManager::Update() {

@@ -186,6 +186,7 @@ class GameManager : public SingletonGameObject<GameManager> {
   void DisposeObject() override;
 
  protected:
+  void Awake() override;
   void Update() override;
   void OnApplicationFocus(bool hasFocus) override;
 
@@ -210,6 +211,8 @@ class GameManager : public SingletonGameObject<GameManager> {
   std::optional<double> m_PauseTime;
   double m_FrameTimeSincePause = 0;
   std::optional<std::type_index> m_TouchParticleType;
+  bool m_UnloadAfterDestroys = false;  // a layer closed: free its pictures once destroyed
+  engine::Connection m_DestroysFlushed;
   ScreenOrientation m_ScreenOrientation = ScreenOrientation::Portrait;
   ScreenFit m_Fit;
   engine::Vec2 m_DeviceScreenSize;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/Device.h"
+#include "engine/render/TextureLoader.h"
 #include "engine/templates/Templates.h"
 #include "framework/core/kTAG.h"
 #include "framework/pool/PoolManager.h"
@@ -9,6 +10,7 @@
 #include "tests/framework/TestLayers.h"
 #include "ui/UICamera.h"
 #include "ui/UIPanel.h"
+#include "ui/UITexture.h"
 
 using Quillmark::GameManager;
 using Quillmark::ScreenOrientation;
@@ -137,6 +139,24 @@ TEST_F(GameManagerTest, DisposeCallbackMayPushTheSameClassAgain) {
   h.Step();
   EXPECT_FALSE(old);
   EXPECT_EQ(gm->GetObject<LobbyLayer>(), second);
+}
+
+// A closed layer is destroyed at the end of the frame: the picture only it showed is
+// dropped from the resource cache after that, not kept for the rest of the run.
+TEST_F(GameManagerTest, PoppedLayersPictureLeavesTheResourceCache) {
+  engine::RegisterTextureLoader(engine::Resources::Shared());
+  const std::vector<uint8_t> png = engine::Picture(4, 2).EncodePng();
+  PutText("Textures/LobbyOnly.png", std::string(png.begin(), png.end()));
+  gm->Push<LobbyLayer>(kLobby);
+  gm->GetObject<LobbyLayer>()->gameObject().AddComponent<ui::UITexture>()->SetMainTexture(
+      engine::Resources::Shared().Load<engine::Texture>("Textures/LobbyOnly"));
+  h.Step();
+  std::weak_ptr<engine::Texture> picture =
+      engine::Resources::Shared().Load<engine::Texture>("Textures/LobbyOnly");
+  ASSERT_FALSE(picture.expired());
+  gm->Pop<LobbyLayer>();
+  h.Step(2);
+  EXPECT_TRUE(picture.expired());
 }
 
 TEST_F(GameManagerTest, PopByLayerAndClosingWhatIsNotOpenDoNothingWrong) {
