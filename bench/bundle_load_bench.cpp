@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "bench/GameRun.h"  // Median
 #include "bench/PacedFrames.h"
+#include "bench/RandomBytes.h"
 #include "content/bundle/BundleLoadPacket.h"
 #include "content/packet/PacketManager.h"
 #include "engine/bundle/BundleArchive.h"
@@ -30,16 +30,6 @@ namespace fs = std::filesystem;
 constexpr size_t kBytes = 64u << 20;
 constexpr int kRounds = 5;
 constexpr const char* kBundle = "big";
-
-std::vector<uint8_t> RandomBytes() {
-  std::mt19937_64 random(7);
-  std::vector<uint8_t> bytes(kBytes);
-  for (size_t i = 0; i < kBytes; i += sizeof(uint64_t)) {
-    const uint64_t word = random();
-    std::copy_n(reinterpret_cast<const uint8_t*>(&word), sizeof word, bytes.begin() + i);
-  }
-  return bytes;
-}
 
 // The bundle enters the cache as a download does: a temporary file committed by its hash.
 bool CacheBundle(const std::vector<uint8_t>& bundle, const engine::BundleHash& hash) {
@@ -90,7 +80,8 @@ int main() {
   engine::Files::SetDataFolder(folder);
   engine::BundleHash hash;
   {
-    const std::vector<uint8_t> bundle = engine::BundleArchive::Build({{"big.bin", RandomBytes()}});
+    const std::vector<uint8_t> bundle =
+        engine::BundleArchive::Build({{"big.bin", bench::RandomBytes(kBytes)}});
     hash = engine::BundleHash::Of(bundle);
     if (!CacheBundle(bundle, hash)) return 1;
   }

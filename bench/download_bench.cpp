@@ -12,13 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench/GameRun.h"
 #include "bench/PacedFrames.h"
+#include "bench/RandomBytes.h"
 #include "content/bundle/BundleDownloadPacket.h"
 #include "content/bundle/BundleManager.h"
 #include "content/packet/PacketManager.h"
@@ -40,16 +40,6 @@ constexpr size_t kBytes = 64u << 20;
 constexpr int kRounds = 5;
 constexpr auto kFrame = std::chrono::microseconds(16667);
 constexpr const char* kBigBundle = "big";
-
-std::vector<uint8_t> RandomBytes() {
-  std::mt19937_64 random(7);
-  std::vector<uint8_t> bytes(kBytes);
-  for (size_t i = 0; i < kBytes; i += sizeof(uint64_t)) {
-    const uint64_t word = random();
-    std::copy_n(reinterpret_cast<const uint8_t*>(&word), sizeof word, bytes.begin() + i);
-  }
-  return bytes;
-}
 
 void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
   fs::create_directories(path.parent_path());
@@ -190,8 +180,9 @@ bench::PacedFrames::Run MedianRun(std::vector<bench::PacedFrames::Run> runs) {
 int main(int, char** argv) {
   const fs::path folder = fs::temp_directory_path() / "download_bench";
   fs::remove_all(folder);
-  WriteFile(folder / "content" / "big.bin", RandomBytes());
-  std::vector<uint8_t> bundle = engine::BundleArchive::Build({{"big.bin", RandomBytes()}});
+  WriteFile(folder / "content" / "big.bin", bench::RandomBytes(kBytes));
+  std::vector<uint8_t> bundle =
+      engine::BundleArchive::Build({{"big.bin", bench::RandomBytes(kBytes)}});
   const engine::BundleHash bundleHash = engine::BundleHash::Of(bundle);
   WriteFile(folder / "content" / kBigBundle, bundle);
   bundle = {};
