@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "app/Constants.h"
 #include "data/store/DataManager.h"
 #include "framework/screens/ScreenTaps.h"
@@ -17,8 +15,8 @@
 #include "story/manager/StoryManager.h"
 #include "story/option/UIStoryOption.h"
 #include "tests/screens/common/StoryHudFixture.h"
+#include "tests/screens/common/WidgetBounds.h"
 #include "ui/UIScrollView.h"
-#include "ui/UIWidget.h"
 
 namespace {
 
@@ -116,24 +114,13 @@ TEST_F(StoryOptionBarTest, TheProgressBarShowsBetweenTheTopBarAndTheOptionButton
   GameManager::Instance()->Push<UITopBar>(Constants::kPREFAB_UI_COMMON_TOP_BAR);
   Story().PlayStory(kRADIO_STORY, true, false);
   harness.Step(120, kFRAME);  // the background fades in before the bar fills
-  auto bottomOf = [](engine::GameObject* part) {
-    float bottom = 1e9f;
-    for (engine::Vec2 corner : part->GetComponent<ui::UIWidget>()->WorldCorners())
-      bottom = std::min(bottom, corner.y);
-    return bottom;
-  };
-  auto topOf = [](engine::GameObject* part) {
-    float top = -1e9f;
-    for (engine::Vec2 corner : part->GetComponent<ui::UIWidget>()->WorldCorners())
-      top = std::max(top, corner.y);
-    return top;
-  };
+  auto bounds = [](engine::GameObject* part) { return test::WidgetBounds(&part->transform()); };
   engine::GameObject* progress = Part<UIDebug>("Progress");
   ASSERT_NE(progress, nullptr);
   EXPECT_TRUE(progress->ActiveInHierarchy());
-  EXPECT_LE(topOf(progress), bottomOf(Part<UITopBar>("Root/BG")));
+  EXPECT_LE(bounds(progress).yMax, bounds(Part<UITopBar>("Root/BG")).yMin);
   for (const char* button : {"Auto", "Log", "Skip"})
-    EXPECT_GE(bottomOf(progress), topOf(Part<UIStoryOption>(button))) << button;
+    EXPECT_GE(bounds(progress).yMin, bounds(Part<UIStoryOption>(button)).yMax) << button;
 }
 
 TEST_F(StoryOptionBarTest, DoubleSpeedAutoReachesTheChoiceSoonerThanFast) {
